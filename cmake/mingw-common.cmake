@@ -12,7 +12,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Wine's own loader for the architecture, not the "wine" script: the script always starts
 # the 32-bit loader when it is installed, which fails on a kernel that runs no 32-bit code.
+# The build runs its programs through a wrapper around it (cmake/wine-run.in).
 find_program(WINE_PROGRAM ${NK_WINE_LOADER} PATHS /usr/lib/wine NO_DEFAULT_PATH)
-if(WINE_PROGRAM)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_PROGRAM})
-endif()

@@ -2,12 +2,11 @@
 # What an engraver gets: unpacks a release zip as they would, checks it against SHA256SUMS,
 # checks that every picture the guide shows is in it, then loads the unpacked DLL into the
 # simulated host under Wine, opens the panel through the demo scenario, and reads its version
-# resource as Windows does. Runs inside a display with the preset's Wine prefix ready
-# (./run's in_display), from the source tree.
-#   packaged-dll.sh ZIP PRESET
+# resource as Windows does.
+#   packaged-dll.sh ZIP BUILD_DIR WINE SOURCE_DIR
+# BUILD_DIR is the Windows build whose programs load the DLL, WINE its wine-run.
 set -u
-zip=$(cd "$(dirname "$1")" && pwd)/$(basename "$1") preset=$2
-build="build/$preset"
+zip=$1 build=$2 wine=$3 source=$4
 name=$(basename "$zip" .zip)
 unpacked="$build/unpacked"
 rm -rf "$unpacked" && mkdir -p "$unpacked" || exit 1
@@ -24,11 +23,11 @@ done
 
 # Wine takes the DLL by its Windows path; forward slashes are separators there too.
 windows_dll="Z:$(cd "$(dirname "$dll")" && pwd)/QMStaffSetPanel.dll"
-"$WINELOADER" "$build/VARLUNE.exe" "$windows_dll" --script tests/scenarios/demo.scenario 2>"$unpacked/demo.log" |
+"$wine" "$build/VARLUNE.exe" "$windows_dll" --script "$source/tests/scenarios/demo.scenario" 2>"$unpacked/demo.log" |
     tr -d '\r' >"$unpacked/demo.txt"
-diff -u tests/scenarios/demo.expected "$unpacked/demo.txt" >"$unpacked/demo.diff" ||
+diff -u "$source/tests/scenarios/demo.expected" "$unpacked/demo.txt" >"$unpacked/demo.diff" ||
     { cat "$unpacked/demo.diff"; fail "the demo scenario differs with the packaged DLL"; }
-NK_MODULE_FILE="$windows_dll" "$WINELOADER" "$build/tests/unit_tests.exe" \
+NK_MODULE_FILE="$windows_dll" "$wine" "$build/tests/unit_tests.exe" \
     --gtest_filter='ModuleVersion.*' >"$unpacked/version.txt" 2>&1 ||
     { cat "$unpacked/version.txt"; fail "the version resource is not the release's"; }
 echo "$name: unpacked, checked against SHA256SUMS, guide pictures present, panel opened" \

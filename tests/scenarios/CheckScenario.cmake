@@ -1,13 +1,13 @@
 # Runs one scenario through the simulated host and compares its transcript with the one
 # checked in beside it. Called by ctest as
-#   cmake -DRUNNER="prog;args" -DSCENARIO=x.scenario -DEXPECTED=x.expected -DACTUAL=out.txt -P ...
+#   cmake -DRUNNER="prog args" -DSCENARIO=x.scenario -DEXPECTED=x.expected -DACTUAL=out.txt
+#         [-DOPTIONS="more args"] -P ...
 # A transcript that differs fails the test and is left in ACTUAL, with the difference shown.
-# Under Wine (RUNNER starts with Wine's loader) add -DDISPLAY_PREFIX=display-prefix.sh: a
-# scenario that sets the display's scale then runs in a prefix at that scale.
+# RUNNER is the program and its first words: under Wine, the build's wine-run first.
+# OPTIONS follow the script's name on the program's command line.
 separate_arguments(RUNNER_ARGS UNIX_COMMAND "${RUNNER}")
-set(nk_display_scenario ${SCENARIO})
-include(${CMAKE_CURRENT_LIST_DIR}/../windows/UseDisplayPrefix.cmake)
-execute_process(COMMAND ${RUNNER_ARGS} --script ${SCENARIO}
+separate_arguments(OPTIONS UNIX_COMMAND "${OPTIONS}")
+execute_process(COMMAND ${RUNNER_ARGS} --script ${SCENARIO} ${OPTIONS}
                 OUTPUT_VARIABLE transcript ERROR_VARIABLE errors RESULT_VARIABLE result)
 # Under Wine the program's text-mode output ends its lines with CR LF.
 string(REPLACE "\r" "" transcript "${transcript}")

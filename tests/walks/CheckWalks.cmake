@@ -2,16 +2,14 @@
 # host's records, and compares every walk's line (its actions, checks and transcript
 # fingerprint) with the one checked in: the same walk must give the same transcript on every
 # build. Called by ctest as
-#   cmake -DRUNNER="prog;args" -DSEED=n -DCOUNT=n -DDPI=n -DEXPECTED=file -DOUTPUT=dir
-#         [-DDISPLAY_PREFIX=display-prefix.sh] -P CheckWalks.cmake
-# The walks run on a display at DPI dots per inch; under Wine, in a prefix at that scale. A
+#   cmake -DRUNNER="prog args" -DSEED=n -DCOUNT=n -DDPI=n -DEXPECTED=file -DOUTPUT=dir
+#         -P CheckWalks.cmake
+# The walks run on a display at DPI dots per inch (under Wine, CTest gives them a prefix at
+# that scale). A
 # failing walk is shrunk and saved in OUTPUT; the output names it.
 cmake_policy(SET CMP0057 NEW)
 separate_arguments(RUNNER_ARGS UNIX_COMMAND "${RUNNER}")
 file(MAKE_DIRECTORY ${OUTPUT})
-set(nk_display_scenario ${OUTPUT}/display.scenario)
-file(WRITE ${nk_display_scenario} "display ${DPI} dpi\n")
-include(${CMAKE_CURRENT_LIST_DIR}/../windows/UseDisplayPrefix.cmake)
 execute_process(COMMAND ${RUNNER_ARGS} --walks ${SEED} ${COUNT} --display ${DPI}
                         --failures ${OUTPUT}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)

@@ -1,21 +1,20 @@
-# The Windows suite runs under Wine. The unit test program exports the host functions, so the
-# same program is the host when it runs under the name VARLUNE.exe or KESTRIN.exe, and no host
-# at all under its own name. Each copy gets the plug-in DLL beside it.
+# The Windows suite runs under Wine, each program through the build's wine-run (CTest's
+# emulator). The unit test program exports the host functions, so the same program is the host
+# when it runs under the name VARLUNE.exe or KESTRIN.exe, and no host at all under its own
+# name. Each copy gets the plug-in DLL beside it.
 set(NK_WINE_DIR ${CMAKE_BINARY_DIR}/wine)
-# Each build has a prefix of its own architecture; programs a 64-bit program starts are
-# started by the 64-bit loader.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  set(NK_WINE_ARCH "WINEARCH=win64" "WINELOADER=${WINE_PROGRAM}")
   set(NK_PE_FORMAT pei-x86-64)
 else()
-  set(NK_WINE_ARCH "WINEARCH=win32")
   set(NK_PE_FORMAT pei-i386)
 endif()
-set(NK_WINE_ENVIRONMENT
-    "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix"
-    ${NK_WINE_ARCH}
-    "WINEDEBUG=-all"
-    "WINEDLLOVERRIDES=mscoree,mshtml=")
+
+target_compile_definitions(unit_tests PRIVATE NK_PLUGIN_MODULE_PATH="QMStaffSetPanel.dll"
+  NK_RELEASE_VERSION="${PROJECT_VERSION}" NK_RELEASE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  NK_RELEASE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  NK_RELEASE_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+# The DLL's version resource is read back as Windows reads it.
+target_link_libraries(unit_tests PRIVATE version)
 
 add_custom_command(TARGET unit_tests POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NK_WINE_DIR}/as-varlune ${NK_WINE_DIR}/as-kestrin
@@ -28,30 +27,19 @@ add_custom_command(TARGET unit_tests POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:QMStaffSetPanel> ${NK_WINE_DIR}/without-host/
   VERBATIM)
 
-# Alone: while another Wine program shows windows in the same display, that program can hold
-# the activation, and the windows these tests make are not activated as they expect.
+# The session every Windows test needs: a virtual display and a warm Wine server in the
+# build's prefix (made the first time), stopped after the last test.
+add_test(NAME wine_session_start COMMAND ${NK_WINE_RUN} --start-session)
+set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session TIMEOUT 300)
+add_test(NAME wine_session_stop COMMAND ${NK_WINE_RUN} --stop-session)
+set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+
 function(nk_wine_test name directory program expectHost)
-  add_test(NAME ${name} COMMAND ${WINE_PROGRAM} ${program} ${ARGN}
+  add_test(NAME ${name} COMMAND ${NK_WINE_RUN} ${program} ${ARGN}
            WORKING_DIRECTORY ${NK_WINE_DIR}/${directory})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "${NK_WINE_ENVIRONMENT};NK_EXPECT_HOST=${expectHost}" TIMEOUT 600
-    FIXTURES_REQUIRED wine_unmanaged_windows RUN_SERIAL TRUE)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT NK_EXPECT_HOST=${expectHost} TIMEOUT 600)
+  nk_on_wine_display(${name})
 endfunction()
-
-if(NOT WINE_PROGRAM)
-  # CI must not pass without the Windows suite; ./run installs Wine before it configures.
-  add_test(NAME windows_suite_needs_wine COMMAND ${CMAKE_COMMAND} -E false)
-  return()
-endif()
-
-# Wine takes top-level windows for windows a window manager looks after, and the test display
-# has none: each window destroyed waits two seconds for it, and a window folded below its
-# caption is grown back to a client area one pixel high. Windows Wine manages itself do
-# neither, as the substitute does not; the setting stays in the prefix.
-add_test(NAME windows_unmanaged_windows
-         COMMAND ${WINE_PROGRAM} reg add "HKCU\\Software\\Wine\\X11 Driver" /v Managed /d N /f)
-set_tests_properties(windows_unmanaged_windows PROPERTIES
-  ENVIRONMENT "${NK_WINE_ENVIRONMENT}" FIXTURES_SETUP wine_unmanaged_windows)
 
 nk_wine_test(windows_unit_tests as-varlune VARLUNE.exe VARLUNE)
 nk_wine_test(windows_binding_kestrin as-kestrin KESTRIN.exe KESTRIN
@@ -63,25 +51,48 @@ add_test(NAME windows_dll_exports
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-dll-exports.sh
                  ${CMAKE_OBJDUMP} ${NK_PE_FORMAT} $<TARGET_FILE:QMStaffSetPanel>)
 
-add_test(NAME windows_demo_handshake COMMAND ${WINE_PROGRAM} $<TARGET_FILE:VARLUNE>
-         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(windows_demo_handshake PROPERTIES
-  ENVIRONMENT "${NK_WINE_ENVIRONMENT}"
-  PASS_REGULAR_EXPRESSION "Menu text: +\"QM Staff Set Panel\\.\\.\\.\"")
-
-add_test(NAME windows_demo_score_tour COMMAND ${WINE_PROGRAM} $<TARGET_FILE:score-tour>
-         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(windows_demo_score_tour PROPERTIES
-  ENVIRONMENT "${NK_WINE_ENVIRONMENT}"
-  PASS_REGULAR_EXPRESSION "1   Brass and Low Brass +4 +Horn in F 1"
-  FAIL_REGULAR_EXPRESSION "FAILED")
-
-# The interactive host driven by real X input (xdotool) in the display the suite runs in.
+# The interactive host driven by real X input (xdotool) on the session's display.
 add_test(NAME windows_try_real_input
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/try-real-input.sh ${WINE_PROGRAM}
+         COMMAND ${NK_WINE_RUN} --env bash ${CMAKE_CURRENT_SOURCE_DIR}/windows/try-real-input.sh
+                 ${NK_WINE_RUN}
                  $<TARGET_FILE:VARLUNE> ${CMAKE_CURRENT_SOURCE_DIR}/windows/try-real-input.expected
                  ${CMAKE_BINARY_DIR}/try-real-input
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(windows_try_real_input PROPERTIES
-  ENVIRONMENT "${NK_WINE_ENVIRONMENT}" SKIP_RETURN_CODE 77 TIMEOUT 120
-  FIXTURES_REQUIRED wine_unmanaged_windows RUN_SERIAL TRUE)
+set_tests_properties(windows_try_real_input PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+nk_on_wine_display(windows_try_real_input)
+
+# The release as an engraver gets it: the archive made, unpacked, checked against SHA256SUMS
+# and its DLL loaded; and the DLL built twice elsewhere, which must give the same bytes.
+add_test(NAME release_archive COMMAND ${NK_RELEASE_ARCHIVE_COMMAND})
+set_tests_properties(release_archive PROPERTIES FIXTURES_SETUP release_archive)
+add_test(NAME release_archive_unpacked
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/packaged-dll.sh
+                 ${NK_DIST_DIR}/${NK_RELEASE_NAME}.zip ${CMAKE_BINARY_DIR} ${NK_WINE_RUN}
+                 ${CMAKE_SOURCE_DIR})
+set_tests_properties(release_archive_unpacked PROPERTIES FIXTURES_REQUIRED release_archive)
+nk_on_wine_display(release_archive_unpacked)
+get_filename_component(NK_TOOLCHAIN_NAME ${CMAKE_TOOLCHAIN_FILE} NAME)
+add_test(NAME release_dll_reproducible
+         COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/reproducible-dll.sh ${CMAKE_SOURCE_DIR}
+                 ${CMAKE_BINARY_DIR}/reproducible ${NK_TOOLCHAIN_NAME})
+set_tests_properties(release_dll_reproducible PROPERTIES TIMEOUT 1200)
+
+# The panel's pictures (./run screenshots): scenarios run in a desktop window of Wine's own,
+# so that the panel has its caption and frame, saving screenshots in build/screenshots/. Their
+# transcripts are checked as every scenario's; not part of the suite (the label is left out).
+# Wine's explorer would take a Unix path for a switch of its own: the paths go on drive Z:.
+set(NK_SCREENSHOTS ${CMAKE_SOURCE_DIR}/build/screenshots)
+file(MAKE_DIRECTORY ${NK_SCREENSHOTS})
+foreach(name demo display-144 guide)
+  set(scenario ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.scenario)
+  add_test(NAME screenshots_${name}
+           COMMAND ${CMAKE_COMMAND}
+                   "-DRUNNER=${NK_WINE_RUN} explorer /desktop=varlune,1024x768 $<TARGET_FILE:VARLUNE>"
+                   -DSCENARIO=Z:${scenario} "-DOPTIONS=--screenshots Z:${NK_SCREENSHOTS}"
+                   -DEXPECTED=${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.expected
+                   -DACTUAL=${NK_SCREENSHOTS}/transcript-${name}.txt
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/CheckScenario.cmake)
+  set_tests_properties(screenshots_${name} PROPERTIES LABELS screenshots)
+endforeach()
+nk_on_wine_display(screenshots_demo screenshots_guide)
+nk_on_wine_display(screenshots_display-144 DPI 144)

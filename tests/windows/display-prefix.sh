@@ -1,21 +1,15 @@
 #!/bin/sh
-# Prints the Wine prefix a scenario runs in. A scenario that sets the display's scale
-# ("display 144 dpi") needs a prefix whose LogPixels is that scale, read by Wine when its
-# server starts: one per scale beside the base prefix ($WINEPREFIX-dpi144), copied from it
-# the first time (much faster than making a new one) and kept. Every other scenario, and
-# one at 96 dpi, runs in the base prefix.
-#   display-prefix.sh WINE SCENARIO     with WINEPREFIX naming the base prefix
-# WINE is the loader of the scenario's architecture (wine or wine64). The copy's server is
-# its own: Wine keys a server by the prefix directory.
+# Makes the Wine prefix for a display at DPI dots per inch: a scenario that sets the
+# display's scale ("display 144 dpi") needs a prefix whose LogPixels is that scale, read by
+# Wine when its server starts. One per scale beside the base prefix ($WINEPREFIX-dpi144),
+# copied from it the first time (much faster than making a new one) and kept.
+#   display-prefix.sh WINE DPI     with WINEPREFIX naming the base prefix
+# WINE runs the build's Windows programs (its wine-run). The copy's server is its own: Wine
+# keys a server by the prefix directory.
 set -eu
 wine=$1
-scenario=$2
+dpi=$2
 : "${WINEPREFIX:?the base prefix}"
-dpi=$(sed -n 's/^[[:space:]]*display[[:space:]]\{1,\}\([0-9]\{1,\}\)[[:space:]]\{1,\}dpi[[:space:]]*$/\1/p' "$scenario" | head -n 1)
-if [ -z "$dpi" ] || [ "$dpi" = 96 ]; then
-    printf '%s\n' "$WINEPREFIX"
-    exit 0
-fi
 prefix="$WINEPREFIX-dpi$dpi"
 # The copy with its scale, made beside the prefix and then put in its place.
 make_prefix() {
@@ -43,4 +37,4 @@ while [ ! -f "$prefix/system.reg" ]; do
 done
 # A copy made before the base prefix had Wine's fonts gets them here.
 sh "$(dirname "$0")/prefix-fonts.sh" "$prefix" || true
-printf '%s\n' "$prefix"
+echo "Wine prefix at $dpi dpi: $prefix"

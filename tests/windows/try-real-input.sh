@@ -8,7 +8,8 @@
 # naming from the Edit menu and leave by File > Exit. The host then writes what its records
 # hold, which must be the expected text.
 #   try-real-input.sh WINE VARLUNE.EXE EXPECTED WORK_FOLDER
-# Runs inside an X display (DISPLAY) with WINEPREFIX set; exits 77 (skipped) without one.
+# WINE runs the build's Windows programs (its wine-run). Runs on an X display (DISPLAY) with
+# WINEPREFIX set, as wine-run --env gives them; exits 77 (skipped) without one.
 # Each step waits for the host's journal (its standard output) to report what the step did,
 # so the run takes as long as Wine needs and no longer.
 set -u

@@ -17,6 +17,7 @@
 // Native only: the substitute answers the message boxes.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "simhost/desktop/HostDesktop.h"
@@ -156,6 +157,14 @@ FlowRun RunWatched(const std::vector<std::string>& lines, FlowWatch& watch,
     return run;
 }
 
+// Every point is tried unless NK_FAILURE_SWEEP_STRIDE asks for every n-th only: under
+// valgrind, where the whole sweep takes half an hour, a fixed sample of it.
+size_t SampleStride() {
+    const char* stride = std::getenv("NK_FAILURE_SWEEP_STRIDE");
+    const long n = stride ? std::strtol(stride, nullptr, 10) : 1;
+    return n > 1 ? static_cast<size_t>(n) : 1;
+}
+
 } // namespace
 
 TEST(FlowFailureSweep, EveryHostCallOfEveryFlowFailsWithoutHarm) {
@@ -175,6 +184,8 @@ TEST(FlowFailureSweep, EveryHostCallOfEveryFlowFailsWithoutHarm) {
         size_t points = 0, misleading = 0;
         for (const auto& [function, calls] : unfailed.callsInFlow) {
             for (int k = 1; k <= calls; ++k, ++points) {
+                if (points % SampleStride() != 0)
+                    continue;
                 std::vector<std::string> failing = lines;
                 failing.insert(failing.begin() + static_cast<std::ptrdiff_t>(first),
                                "fail call " + std::to_string(k) + " of \"" + function + "\"");

@@ -79,6 +79,13 @@ std::string PictureFile(ScenarioStage& stage, const std::string& name) {
     return stage.ScreenshotFolder() + "/" + name + ".png";
 }
 
+bool ShowPanel(ScenarioStage& stage, PanelPlacement placement, std::string& out) {
+    out += DescribePanel(stage.Panel(), "  ", placement);
+    if (stage.Document())
+        out += "  the score shows " + stage.ViewName() + "\n";
+    return true;
+}
+
 std::vector<ScenarioAction> MakeScenarioActions() {
     const std::string prefs = kPreferencesFile, options = kOptionsFile;
     // clang-format off
@@ -336,12 +343,14 @@ std::vector<ScenarioAction> MakeScenarioActions() {
                                     out);
          }},
         {"show", StageNeed::Nothing,
-         "the panel as the user sees it, and what the score shows",
+         "the panel as the user sees it but for its place and size, and what the score shows",
          [](auto& stage, auto&, auto& out) {
-             out += DescribePanel(stage.Panel(), "  ");
-             if (stage.Document())
-                 out += "  the score shows " + stage.ViewName() + "\n";
-             return true;
+             return ShowPanel(stage, PanelPlacement::LeftOut, out);
+         }},
+        {"show with placement", StageNeed::Nothing,
+         "the same, with where the panel stands on the screen and its size",
+         [](auto& stage, auto&, auto& out) {
+             return ShowPanel(stage, PanelPlacement::Shown, out);
          }},
         {"show score", StageNeed::Document,
          "what the host's records hold: the rows they call for and each set's staves",

@@ -95,9 +95,10 @@ int RunWalks(const std::string& pluginPath, const WalkPlan& plan) {
         const Scenario walk = ScenarioOfText(text);
         const WalkOutcome outcome = RunCheckedScenario(pluginPath, walk);
         if (!plan.kept.empty()) {
+            // Lines end in LF on every platform, so that the files compare as they are.
             const std::string name = plan.kept + "walk-" + std::to_string(seed);
-            std::ofstream(name + ".scenario") << text;
-            std::ofstream(name + ".txt") << outcome.transcript;
+            std::ofstream(name + ".scenario", std::ios::binary) << text;
+            std::ofstream(name + ".txt", std::ios::binary) << outcome.transcript;
         }
         ++walks;
         actions += outcome.actions;

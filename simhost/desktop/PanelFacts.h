@@ -1,7 +1,8 @@
 // What the host knows of the staff set panel from outside, as a user or a script drives it:
-// the dialog template and its items, the panel's timer, the files it keeps in the preference
-// folder, and the message the host sends it. The simulated host states these itself, without
-// the plug-in's headers, so that a run through it checks the plug-in against them.
+// the dialog template, its items and the buttons' captions, the panel's timer, the files it
+// keeps in the preference folder, and the message the host sends it. The simulated host
+// states these itself, without the plug-in's headers, so that a run through it checks the
+// plug-in against them.
 #pragma once
 
 #include "platform/win32.h"
@@ -38,5 +39,11 @@ constexpr const char* kOptionsFile = "qmpluginoptions.txt";
 // or message box comes or goes), so that a panel follows the main window's enabled state
 // also while it is not active.
 constexpr UINT kHostStateChanged = 0x036D;
+
+// The captions of the panel's push buttons, by which a user and a scenario press them: each
+// button that acts on the score in the template's order, then the one that closes the panel.
+constexpr const char* kButtonCaptions[] = {"&Switch To", "&Add Staves", "R&emove Staves",
+                                           "^",          "v",           "&Delete Set",
+                                           "&Rename",    "&Create Set", "&Close"};
 
 } // namespace PanelFacts

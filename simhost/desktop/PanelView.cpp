@@ -1,6 +1,5 @@
 #include "simhost/desktop/PanelView.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "simhost/desktop/PanelFacts.h"
@@ -57,6 +56,25 @@ std::string ItemName(HWND panel, int id) {
     return "\"" + Utf16ToUtf8(TextOf(GetDlgItem(panel, id))) + "\"";
 }
 
+std::string PanelLine(HWND panel, const std::string& indent, PanelPlacement placement) {
+    RECT outer{}, client{};
+    GetWindowRect(panel, &outer);
+    GetClientRect(panel, &client);
+    std::string state;
+    if (client.bottom - client.top == 0)
+        state += ", folded to its caption bar";
+    if (!IsWindowEnabled(panel))
+        state += ", disabled";
+    if (placement == PanelPlacement::LeftOut && state.empty())
+        return "";
+    std::string line = indent + "panel \"" + Utf16ToUtf8(TextOf(panel)) + "\"";
+    if (placement == PanelPlacement::Shown)
+        line += " at " + std::to_string(outer.left) + ", " + std::to_string(outer.top) + ", " +
+                std::to_string(outer.right - outer.left) + " x " +
+                std::to_string(outer.bottom - outer.top);
+    return line + state + "\n";
+}
+
 } // namespace
 
 std::vector<std::vector<std::string>> PanelRows(HWND panel) {
@@ -109,21 +127,10 @@ HWND FindButton(HWND panel, const std::string& caption) {
     return nullptr;
 }
 
-std::string DescribePanel(HWND panel, const std::string& indent) {
+std::string DescribePanel(HWND panel, const std::string& indent, PanelPlacement placement) {
     if (!panel || !IsWindow(panel))
         return indent + "the panel is not open\n";
-    std::string out;
-    RECT outer{}, client{};
-    GetWindowRect(panel, &outer);
-    GetClientRect(panel, &client);
-    char line[200];
-    std::snprintf(line, sizeof line, "panel \"%s\" at %ld, %ld, %ld x %ld%s%s\n",
-                  Utf16ToUtf8(TextOf(panel)).c_str(), static_cast<long>(outer.left),
-                  static_cast<long>(outer.top), static_cast<long>(outer.right - outer.left),
-                  static_cast<long>(outer.bottom - outer.top),
-                  client.bottom - client.top == 0 ? ", folded to its caption bar" : "",
-                  IsWindowEnabled(panel) ? "" : ", disabled");
-    out += indent + line;
+    std::string out = PanelLine(panel, indent, placement);
 
     HWND list = PanelList(panel);
     out += ListTable(PanelRows(panel), indent);

@@ -1,7 +1,7 @@
 // The panel as its user sees it, read from the real dialog through Win32 alone: the list's
 // rows through the list view's own display path, the selection, which buttons can be
-// pressed, the name field, where the panel stands and whether it is folded. The same code
-// reads the real controls under Windows and the substitute ones natively.
+// pressed, the name field, whether it is folded or disabled, and where it stands. The same
+// code reads the real controls under Windows and the substitute ones natively.
 #pragma once
 
 #include <string>
@@ -9,8 +9,15 @@
 
 #include "platform/win32.h"
 
-// Several lines, each starting with indent.
-std::string DescribePanel(HWND panel, const std::string& indent);
+// Whether DescribePanel says where the panel stands on the screen and its size. Only a
+// transcript about placement, folding or the display's scale asks for them, so that a change
+// of placement changes those transcripts alone.
+enum class PanelPlacement { LeftOut, Shown };
+
+// Several lines, each starting with indent. The first names the panel, with its place and size
+// when they are shown and with what else is true of the whole window (folded, disabled); with
+// neither it is left out.
+std::string DescribePanel(HWND panel, const std::string& indent, PanelPlacement placement);
 
 // Rows in the list's five columns under their titles, one line each, as DescribePanel shows
 // the list, so that rows from elsewhere compare with the panel's line by line.

@@ -1,16 +1,21 @@
 #include "simhost/scenarios/ActionForm.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-bool ReadNumber(const std::string& word, int base, long long& value) {
+bool ReadNumber(const std::string& word, int base, long long low, long long high,
+                long long& value) {
     if (word.empty())
         return false;
     char* end = nullptr;
+    errno = 0;
     value = std::strtoll(word.c_str(), &end, base);
-    return *end == '\0';
+    return *end == '\0' && errno == 0 && value >= low && value <= high;
 }
 
 bool StartsWith(const std::string& text, const std::string& start) {
@@ -70,15 +75,20 @@ bool ActionForm::MatchPart(const Part& part, const std::string& word, ActionArgu
     long long number = 0;
     switch (part.kind) {
     case PartKind::Number:
-    case PartKind::Hex:
-        if (!ReadNumber(value, part.kind == PartKind::Hex ? 16 : 10, number))
+        if (!ReadNumber(value, 10, std::numeric_limits<int>::min(),
+                        std::numeric_limits<int>::max(), number))
             return false;
-        arguments.numbers.push_back(number);
+        arguments.numbers_.push_back(static_cast<int>(number));
+        return true;
+    case PartKind::Hex:
+        if (!ReadNumber(value, 16, 0, std::numeric_limits<uint32_t>::max(), number))
+            return false;
+        arguments.hexes_.push_back(static_cast<uint32_t>(number));
         return true;
     case PartKind::Text:
     case PartKind::Texts:
     case PartKind::Key:
-        arguments.texts.push_back(value);
+        arguments.texts_.push_back(value);
         return true;
     default:
         return false;
@@ -102,6 +112,38 @@ bool ActionForm::Match(const std::vector<std::string>& words, ActionArguments& a
         return false;
     arguments = std::move(found);
     return true;
+}
+
+std::string ActionForm::WritePart(const Part& part, const FormValue& value) {
+    switch (part.kind) {
+    case PartKind::Number:
+        return std::to_string(value.number) + part.literal;
+    case PartKind::Hex: {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "0x%X", static_cast<unsigned>(value.number));
+        return hex + part.literal;
+    }
+    case PartKind::Key:
+        return value.text + part.literal;
+    default:
+        return "\"" + value.text + "\"" + part.literal;
+    }
+}
+
+std::string ActionForm::Line(const std::vector<FormValue>& values) const {
+    std::string line;
+    auto add = [&line](const std::string& word) { line += (line.empty() ? "" : " ") + word; };
+    size_t next = 0;
+    for (const Part& part : parts_) {
+        if (part.kind == PartKind::Word)
+            add(part.literal);
+        else if (part.kind == PartKind::Texts)
+            while (next < values.size())
+                add(WritePart(part, values[next++]));
+        else
+            add(WritePart(part, values.at(next++)));
+    }
+    return line;
 }
 
 std::vector<ActionForm::PlaceholderMeaning> ActionForm::PlaceholderMeanings() {

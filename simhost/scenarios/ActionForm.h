@@ -6,13 +6,38 @@
 // number of texts, none included; it comes last.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// What a line gave for the placeholders of its action's form, each kind in the form's order.
-struct ActionArguments {
-    std::vector<long long> numbers; // each <number> and <hex>
-    std::vector<std::string> texts; // each <text> and <key>, then each text of "<text>..."
+// What a line gave for the placeholders of its action's form, by kind, each kind counted
+// from 0 in the form's order: in "host sets set <number> to staves <number> to <number>",
+// Number(2) is the last staff. Asking for a placeholder the form does not have is a fault of
+// the action's row and throws std::out_of_range.
+class ActionArguments {
+public:
+    int Number(size_t i) const { return numbers_.at(i); }
+    uint32_t Hex(size_t i) const { return hexes_.at(i); }
+    // Each <text> and <key>, then each text of "<text>...".
+    const std::string& Text(size_t i) const { return texts_.at(i); }
+    const std::vector<std::string>& Texts() const { return texts_; }
+
+private:
+    friend class ActionForm;
+    std::vector<int> numbers_;
+    std::vector<uint32_t> hexes_;
+    std::vector<std::string> texts_;
+};
+
+// A value for one placeholder when a line is written from a form: a number for <number> and
+// <hex>, a text for the others.
+struct FormValue {
+    FormValue(long long value) : number(value) {}
+    FormValue(std::string value) : text(std::move(value)) {}
+    FormValue(const char* value) : text(value) {}
+
+    long long number = 0;
+    std::string text;
 };
 
 class ActionForm {
@@ -26,8 +51,16 @@ public:
     const std::string& FirstWord() const { return parts_.front().literal; }
 
     // True when words (a line split as Scenario.h splits it) take this form; arguments then
-    // holds what the placeholders stood for, and is left as it was otherwise.
+    // holds what the placeholders stood for, and is left as it was otherwise. A <number> must
+    // fit an int, a <hex> 32 bits.
     bool Match(const std::vector<std::string>& words, ActionArguments& arguments) const;
+
+    // The line of this form with values for its placeholders in the form's order: numbers
+    // in decimal, <hex> as 0x and capitals, each <text> in quotes (so a text with blanks, or
+    // none, stays one word), a <key> as it is. "<text>..." takes the values left. The texts
+    // must not hold a quote, which the language cannot write. Too few values throw
+    // std::out_of_range.
+    std::string Line(const std::vector<FormValue>& values) const;
 
     // Each kind of placeholder, and what a line may write for it.
     struct PlaceholderMeaning {
@@ -52,6 +85,7 @@ private:
 
     static Part ReadPart(const std::string& word);
     static bool MatchPart(const Part& part, const std::string& word, ActionArguments& arguments);
+    static std::string WritePart(const Part& part, const FormValue& value);
 
     std::string text_;
     std::vector<Part> parts_;

@@ -1,13 +1,15 @@
 #include "simhost/scenarios/RandomWalk.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
+#include "simhost/desktop/PanelFacts.h"
+#include "simhost/scenarios/ScenarioActions.h"
+
 namespace {
 
-const char* const kCaptions[] = {"&Switch To",   "&Add Staves", "R&emove Staves",
-                                 "^",            "v",           "&Delete Set",
-                                 "&Rename",      "&Create Set", "&Close"};
 const char* const kKeys[] = {"Tab",   "Shift+Tab", "Down",  "Up",    "Home",  "End",
                              "Enter", "Escape",    "Space", "Alt+S", "Alt+C", "Alt+A",
                              "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y"};
@@ -28,99 +30,115 @@ public:
     const T& AnyOf(const T (&items)[n]) {
         return items[Below(static_cast<int>(n))];
     }
+    int Row() { return Below(9); }
+    int Staff() { return Between(1, 24); }
+    int Documents() const { return documents_; }
 
-    void Line(const std::string& line) { text_ += line + "\n"; }
-    static std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+    void Comment(const std::string& text) { text_ += "# " + text + "\n"; }
+    // A line of the action with that form, written as the table of actions writes its lines.
+    void Write(const char* form, const std::vector<FormValue>& values = {});
 
-    void Opening(int dotsPerInch) {
-        if (OneIn(4))
-            Line("host version 0x10FFFFFF");
-        if (dotsPerInch != 96)
-            Line("display " + std::to_string(dotsPerInch) + " dpi");
-        Line("load score sample");
-        documents_ = 1;
-        if (OneIn(2)) {
-            Line("load score generated " + std::to_string(Between(8, 48)) + " staves " +
-                 std::to_string(Between(0, 5)) + " definitions");
-            ++documents_;
-        }
-        if (OneIn(6)) {
-            Line(OneIn(2) ? "load score empty" : "load score without data category");
-            ++documents_;
-        }
-        if (OneIn(4))
-            Line("write options \"QMSTAFFSETPANEL_WINDOWSHADE=1\"");
-        Line("open panel");
-    }
-
+    void Opening(int dotsPerInch);
     void Action();
     const std::string& Text() const { return text_; }
 
 private:
-    std::string Row() { return std::to_string(Below(9)); }
-    std::string Staff() { return std::to_string(Between(1, 24)); }
-
     std::mt19937 random_;
     std::string text_;
     int documents_ = 0;
 };
 
+void Walk::Write(const char* form, const std::vector<FormValue>& values) {
+    const ScenarioAction* action = ScenarioActionWithForm(form);
+    if (!action) {
+        // A form renamed in the table and not here: no walk can be written.
+        std::fprintf(stderr, "a random walk writes \"%s\", which is no action's form\n", form);
+        std::abort();
+    }
+    text_ += action->form.Line(values) + "\n";
+}
+
+// The draws for one line are made in the order the statements below make them, which is not
+// always the order of the line's words; that order fixes each seed's walk.
+void Walk::Opening(int dotsPerInch) {
+    if (OneIn(4))
+        Write("host version <hex>", {0x10FFFFFF});
+    if (dotsPerInch != 96)
+        Write("display <number> dpi", {dotsPerInch});
+    Write("load score sample");
+    documents_ = 1;
+    if (OneIn(2)) {
+        const int definitions = Between(0, 5);
+        const int staves = Between(8, 48);
+        Write("load score generated <number> staves <number> definitions", {staves, definitions});
+        ++documents_;
+    }
+    if (OneIn(6)) {
+        Write(OneIn(2) ? "load score empty" : "load score without data category");
+        ++documents_;
+    }
+    if (OneIn(4))
+        Write("write options <text>...", {"QMSTAFFSETPANEL_WINDOWSHADE=1"});
+    Write("open panel");
+}
+
+// What a user does next, each with its weight among all; the draws as in Opening.
+struct Choice {
+    int weight;
+    void (*write)(Walk&);
+};
+
+const Choice kChoices[] = {
+    {12, [](Walk& w) { w.Write("click row <number>", {w.Row()}); }},
+    {2, [](Walk& w) { w.Write("double-click row <number>", {w.Row()}); }},
+    {8,
+     [](Walk& w) {
+         const int first = w.Between(1, 20);
+         w.Write("select staves <number> to <number>", {first, first + w.Below(7)});
+     }},
+    {2, [](Walk& w) { w.Write("select staff <number>", {w.Staff()}); }},
+    {1, [](Walk& w) { w.Write("select nothing"); }},
+    {5, [](Walk& w) { w.Write("type <text>", {w.AnyOf(kNames)}); }},
+    {14, [](Walk& w) { w.Write("press <text>", {w.AnyOf(PanelFacts::kButtonCaptions)}); }},
+    {6, [](Walk& w) { w.Write(w.OneIn(2) ? "answer Yes" : "answer No"); }},
+    {2, [](Walk& w) { w.Write("answer by key <key>", {w.AnyOf(kAnswerKeys)}); }},
+    {12, [](Walk& w) { w.Write("key <key>", {w.AnyOf(kKeys)}); }},
+    {12, [](Walk& w) { w.Write("tick <number>", {w.Between(1, 6)}); }},
+    {3, [](Walk& w) { w.Write("click into the score"); }},
+    {3, [](Walk& w) { w.Write("click into the panel"); }},
+    {1, [](Walk& w) { w.Write("host modal dialog up"); }},
+    {2, [](Walk& w) { w.Write("host modal dialog down"); }},
+    {1,
+     [](Walk& w) {
+         const int y = w.Between(0, 700);
+         const int x = w.Between(0, 900);
+         w.Write("move panel to <number>, <number>", {x, y});
+     }},
+    {1, [](Walk& w) { w.Write("close panel by caption"); }},
+    {3, [](Walk& w) { w.Write("open panel"); }},
+    {4, [](Walk& w) { w.Write("undo"); }},
+    {2, [](Walk& w) { w.Write("redo"); }},
+    {2, [](Walk& w) { w.Write("switch to document <number>", {w.Between(1, w.Documents())}); }},
+    {1, [](Walk& w) { w.Write("host adds staff <text>", {w.AnyOf(kNames)}); }},
+    {1, [](Walk& w) { w.Write("host deletes staff <number>", {w.Staff()}); }},
+    {1,
+     [](Walk& w) {
+         const int first = w.Between(1, 20);
+         const int last = first + w.Below(5);
+         const int set = w.Between(1, 8);
+         w.Write("host sets set <number> to staves <number> to <number>", {set, first, last});
+     }},
+    {1,
+     [](Walk& w) {
+         const char* name = w.AnyOf(kNames);
+         w.Write("host renames set <number> to <text>", {w.Between(1, 8), name});
+     }},
+    {1, [](Walk& w) { w.Write(w.OneIn(2) ? "unload plug-in" : "load plug-in"); }},
+    {1, [](Walk& w) { w.Write(w.OneIn(2) ? "show" : "show score"); }},
+    {1, [](Walk& w) { w.Write(w.OneIn(2) ? "show focus" : "show columns"); }},
+};
+
 void Walk::Action() {
-    struct Choice {
-        int weight;
-        void (*write)(Walk&);
-    };
-    static const Choice kChoices[] = {
-        {12, [](Walk& w) { w.Line("click row " + w.Row()); }},
-        {2, [](Walk& w) { w.Line("double-click row " + w.Row()); }},
-        {8,
-         [](Walk& w) {
-             const int first = w.Between(1, 20);
-             w.Line("select staves " + std::to_string(first) + " to " +
-                    std::to_string(first + w.Below(7)));
-         }},
-        {2, [](Walk& w) { w.Line("select staff " + w.Staff()); }},
-        {1, [](Walk& w) { w.Line("select nothing"); }},
-        {5, [](Walk& w) { w.Line("type " + Quoted(w.AnyOf(kNames))); }},
-        {14, [](Walk& w) { w.Line("press " + Quoted(w.AnyOf(kCaptions))); }},
-        {6, [](Walk& w) { w.Line(w.OneIn(2) ? "answer Yes" : "answer No"); }},
-        {2, [](Walk& w) { w.Line(std::string("answer by key ") + w.AnyOf(kAnswerKeys)); }},
-        {12, [](Walk& w) { w.Line(std::string("key ") + w.AnyOf(kKeys)); }},
-        {12, [](Walk& w) { w.Line("tick " + std::to_string(w.Between(1, 6))); }},
-        {3, [](Walk& w) { w.Line("click into the score"); }},
-        {3, [](Walk& w) { w.Line("click into the panel"); }},
-        {1, [](Walk& w) { w.Line("host modal dialog up"); }},
-        {2, [](Walk& w) { w.Line("host modal dialog down"); }},
-        {1,
-         [](Walk& w) {
-             w.Line("move panel to " + std::to_string(w.Between(0, 900)) + ", " +
-                    std::to_string(w.Between(0, 700)));
-         }},
-        {1, [](Walk& w) { w.Line("close panel by caption"); }},
-        {3, [](Walk& w) { w.Line("open panel"); }},
-        {4, [](Walk& w) { w.Line("undo"); }},
-        {2, [](Walk& w) { w.Line("redo"); }},
-        {2,
-         [](Walk& w) {
-             w.Line("switch to document " + std::to_string(w.Between(1, w.documents_)));
-         }},
-        {1, [](Walk& w) { w.Line("host adds staff " + Quoted(w.AnyOf(kNames))); }},
-        {1, [](Walk& w) { w.Line("host deletes staff " + w.Staff()); }},
-        {1,
-         [](Walk& w) {
-             const int first = w.Between(1, 20);
-             w.Line("host sets set " + std::to_string(w.Between(1, 8)) + " to staves " +
-                    std::to_string(first) + " to " + std::to_string(first + w.Below(5)));
-         }},
-        {1,
-         [](Walk& w) {
-             w.Line("host renames set " + std::to_string(w.Between(1, 8)) + " to " +
-                    Quoted(w.AnyOf(kNames)));
-         }},
-        {1, [](Walk& w) { w.Line(w.OneIn(2) ? "unload plug-in" : "load plug-in"); }},
-        {1, [](Walk& w) { w.Line(w.OneIn(2) ? "show" : "show score"); }},
-        {1, [](Walk& w) { w.Line(w.OneIn(2) ? "show focus" : "show columns"); }},
-    };
     int total = 0;
     for (const Choice& choice : kChoices)
         total += choice.weight;
@@ -138,7 +156,7 @@ void Walk::Action() {
 
 std::string WriteRandomWalk(uint32_t seed, int actions, int dotsPerInch) {
     Walk walk(seed);
-    walk.Line("# random walk, seed " + std::to_string(seed));
+    walk.Comment("random walk, seed " + std::to_string(seed));
     walk.Opening(dotsPerInch);
     for (int i = 0; i < actions; ++i)
         walk.Action();

@@ -1,6 +1,6 @@
 // The actions a scenario line may name, in one table: each with its form, one line of help,
 // what it needs of the stage and what it does. Lines are recognised by the forms, and
-// `VARLUNE --script-help` lists them; a new action is one row of the table and its function
+// `VARLUNE --script-help` lists them; a new action is one row of the table
 // (ScenarioActions.cpp). All functions run on the stage's thread.
 #pragma once
 
@@ -18,9 +18,9 @@ using PerformAction = bool (*)(ScenarioStage& stage, const ActionArguments& argu
 
 struct ScenarioAction {
     ActionForm form;
-    StageNeed needs; // checked by the runner before perform
-    PerformAction perform;
+    StageNeed needs;  // checked by the runner before perform
     std::string help; // one line: what the action does, for a reader who knows no code
+    PerformAction perform;
 };
 
 // Every action, in the order the help lists them. The first whose form a line takes is the
@@ -31,6 +31,10 @@ const std::vector<ScenarioAction>& ScenarioActions();
 // and in arguments what they gave for its placeholders; null when they name none.
 const ScenarioAction* FindScenarioAction(const std::vector<std::string>& words,
                                          ActionArguments& arguments);
+
+// The action whose form is written so ("click row <number>"): what a program that writes
+// scenarios (RandomWalk.h) writes its lines with. Null when no action has that form.
+const ScenarioAction* ScenarioActionWithForm(const std::string& form);
 
 // The help lines, each starting with indent, of the actions whose form starts with
 // firstWord, or of every action when none does: what a line that names no action may have

@@ -95,9 +95,10 @@ int RunWalks(const std::string& pluginPath, const WalkPlan& plan) {
         const Scenario walk = ScenarioOfText(text);
         const WalkOutcome outcome = RunCheckedScenario(pluginPath, walk);
         if (!plan.kept.empty()) {
+            // Lines end in LF on every platform, so that the files compare as they are.
             const std::string name = plan.kept + "walk-" + std::to_string(seed);
-            std::ofstream(name + ".scenario") << text;
-            std::ofstream(name + ".txt") << outcome.transcript;
+            std::ofstream(name + ".scenario", std::ios::binary) << text;
+            std::ofstream(name + ".txt", std::ios::binary) << outcome.transcript;
         }
         ++walks;
         actions += outcome.actions;
@@ -117,70 +118,77 @@ int RunWalks(const std::string& pluginPath, const WalkPlan& plan) {
     return failed ? 1 : 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// What the command line asks for.
+struct Options {
     uint32_t hostVersion = 0x12050000;
-    const std::string programFolder = ProgramFolder(argv[0]);
-    std::string pluginPath = programFolder + NK_PLUGIN_FILE_NAME;
-    // Pictures stay in the build tree, next to the program, unless a folder is named.
-    std::string script, screenshots = programFolder + "screenshots";
-    WalkPlan walks;
-    bool checked = false, interactive = false;
+    std::string pluginPath;
+    std::string script;
+    std::string screenshots;
+    bool checked = false;
+    bool interactive = false;
     std::string record;
-    walks.failures = programFolder;
+    WalkPlan walks;
+};
+
+enum class CommandLine { Run, ShowScriptHelp, Wrong };
+
+// Reads argv into options, which come filled with the defaults.
+CommandLine ReadCommandLine(int argc, char** argv, Options& options) {
+    WalkPlan& walks = options.walks;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--host-version") == 0 && i + 1 < argc)
-            hostVersion = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
-        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc)
-            script = argv[++i];
-        else if (std::strcmp(argv[i], "--walks") == 0 && i + 2 < argc) {
+        const char* option = argv[i];
+        const bool valued = i + 1 < argc; // a value follows
+        if (std::strcmp(option, "--host-version") == 0 && valued)
+            options.hostVersion = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 16));
+        else if (std::strcmp(option, "--script") == 0 && valued)
+            options.script = argv[++i];
+        else if (std::strcmp(option, "--walks") == 0 && i + 2 < argc) {
             walks.firstSeed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
             walks.count = std::strtol(argv[++i], nullptr, 10);
-        } else if (std::strcmp(argv[i], "--actions") == 0 && i + 1 < argc)
+        } else if (std::strcmp(option, "--actions") == 0 && valued)
             walks.actions = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--display") == 0 && i + 1 < argc)
+        else if (std::strcmp(option, "--display") == 0 && valued)
             walks.dotsPerInch = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--minutes") == 0 && i + 1 < argc)
+        else if (std::strcmp(option, "--minutes") == 0 && valued)
             walks.minutes = std::atof(argv[++i]);
-        else if (std::strcmp(argv[i], "--failures") == 0 && i + 1 < argc)
+        else if (std::strcmp(option, "--failures") == 0 && valued)
             walks.failures = std::string(argv[++i]) + "/";
-        else if (std::strcmp(argv[i], "--keep") == 0 && i + 1 < argc)
+        else if (std::strcmp(option, "--keep") == 0 && valued)
             walks.kept = std::string(argv[++i]) + "/";
-        else if (std::strcmp(argv[i], "--checked") == 0)
-            checked = true;
-        else if (std::strcmp(argv[i], "--try") == 0)
-            interactive = true;
-        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
-            record = argv[++i];
-        else if (std::strcmp(argv[i], "--script-help") == 0) {
-            std::fputs(ScenarioActionHelp().c_str(), stdout);
-            return 0;
-        } else if (std::strcmp(argv[i], "--screenshots") == 0 && i + 1 < argc)
-            screenshots = argv[++i];
-        else if (argv[i][0] == '-')
-            return Usage();
+        else if (std::strcmp(option, "--checked") == 0)
+            options.checked = true;
+        else if (std::strcmp(option, "--try") == 0)
+            options.interactive = true;
+        else if (std::strcmp(option, "--record") == 0 && valued)
+            options.record = argv[++i];
+        else if (std::strcmp(option, "--script-help") == 0)
+            return CommandLine::ShowScriptHelp;
+        else if (std::strcmp(option, "--screenshots") == 0 && valued)
+            options.screenshots = argv[++i];
+        else if (option[0] == '-')
+            return CommandLine::Wrong;
         else
-            pluginPath = argv[i];
+            options.pluginPath = option;
     }
+    return CommandLine::Run;
+}
 
-    if (interactive)
-        return RunTryMode(pluginPath, record);
-    if (walks.count > 0 || walks.minutes > 0)
-        return RunWalks(pluginPath, walks);
-    if (!script.empty() && checked) {
-        const WalkOutcome outcome = RunCheckedScenario(pluginPath, ReadScenario(script));
+int RunScript(const Options& options) {
+    if (options.checked) {
+        const WalkOutcome outcome =
+            RunCheckedScenario(options.pluginPath, ReadScenario(options.script));
         std::fputs(outcome.transcript.c_str(), stdout);
         return outcome.passed ? 0 : 1;
     }
-    if (!script.empty()) {
-        ScenarioRunner runner(pluginPath, screenshots);
-        std::string transcript;
-        const bool done = runner.Run(ReadScenario(script), transcript);
-        std::fputs(transcript.c_str(), stdout);
-        return done ? 0 : 1;
-    }
+    ScenarioRunner runner(options.pluginPath, options.screenshots);
+    std::string transcript;
+    const bool done = runner.Run(ReadScenario(options.script), transcript);
+    std::fputs(transcript.c_str(), stdout);
+    return done ? 0 : 1;
+}
 
+// Loads the plug-in, runs the host's handshake with it and prints what it learnt.
+int ShowHandshake(const std::string& pluginPath, uint32_t hostVersion) {
     std::printf("Varlune, simulated host (%s build)\n", NK_BUILD_KIND);
     SimHost host(hostVersion);
     PluginModule plugin(pluginPath);
@@ -199,4 +207,31 @@ int main(int argc, char** argv) {
     plugin.Terminate();
     std::printf("  Terminate called; the plug-in is unloaded.\n");
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::string programFolder = ProgramFolder(argv[0]);
+    Options options;
+    options.pluginPath = programFolder + NK_PLUGIN_FILE_NAME;
+    // Pictures stay in the build tree, next to the program, unless a folder is named.
+    options.screenshots = programFolder + "screenshots";
+    options.walks.failures = programFolder;
+    switch (ReadCommandLine(argc, argv, options)) {
+    case CommandLine::ShowScriptHelp:
+        std::fputs(ScenarioActionHelp().c_str(), stdout);
+        return 0;
+    case CommandLine::Wrong:
+        return Usage();
+    case CommandLine::Run:
+        break;
+    }
+    if (options.interactive)
+        return RunTryMode(options.pluginPath, options.record);
+    if (options.walks.count > 0 || options.walks.minutes > 0)
+        return RunWalks(options.pluginPath, options.walks);
+    if (!options.script.empty())
+        return RunScript(options);
+    return ShowHandshake(options.pluginPath, options.hostVersion);
 }

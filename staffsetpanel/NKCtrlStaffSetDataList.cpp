@@ -44,7 +44,7 @@ void ShowSummary(NKDataListRow* row, const StaffSetSummary& summary) {
 } // namespace
 
 NKCtrlStaffSetDataList::NKCtrlStaffSetDataList(NKStaffSetPanelWindow* panel)
-    : NKCtrlDataList(kStaffSetListId), panel_(panel) {}
+    : NKCtrlDataList(NK_PANEL_SET_LIST), panel_(panel) {}
 
 void NKCtrlStaffSetDataList::RowSelected(int32_t item) {
     panel_->UpdateControls(item);

@@ -6,12 +6,11 @@
 #pragma once
 
 #include "framework/ui/NKCtrlDataList.h"
+#include "resources/StaffSetPanelIds.h"
 #include "staffsetpanel/StaffSetOverview.h"
 #include "staffsetpanel/StaffSetSlots.h"
 
 class NKStaffSetPanelWindow;
-
-constexpr int16_t kStaffSetListId = 101;
 
 class NKCtrlStaffSetDataList : public NKCtrlDataList {
 public:

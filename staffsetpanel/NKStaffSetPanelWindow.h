@@ -11,6 +11,7 @@
 #include "framework/core/NKString.h"
 #include "framework/data/NKDocument.h"
 #include "framework/ui/NKResourceWindow.h"
+#include "resources/StaffSetPanelIds.h"
 #include "staffsetpanel/NKStaffSetPanelHandler.h"
 #include "staffsetpanel/StaffSetOverview.h"
 
@@ -20,21 +21,6 @@ class NKCtrlStaffSetDataList;
 class NKMusicRegion;
 class NKUI;
 
-// Dialog item ids of template 20128.
-enum PanelItem : int16_t {
-    kSwitchButtonId = 1,
-    kCloseButtonId = 2,
-    kNameEditId = 102,
-    kRenameButtonId = 103,
-    kCreateButtonId = 104,
-    kAddButtonId = 105,
-    kRemoveButtonId = 106,
-    kUpButtonId = 107,
-    kDownButtonId = 108,
-    kDeleteButtonId = 109,
-};
-
-constexpr UINT_PTR kPanelTimerId = 2;
 constexpr UINT kPanelTimerPeriod = 200; // ms
 // Once in this many ticks the panel asks the host which document is current.
 constexpr int32_t kTicksPerDocumentCheck = 5;

@@ -3,8 +3,9 @@
 # the plug-in (shell/, framework/, staffsetpanel/, resources/ and its file door
 # platform/HostFiles*) must not include the simulated host or the substitute Win32 layer,
 # and the simulated host must not include the plug-in. Both sides may include the neutral
-# floor: platform/win32.h and the list of host functions, platform/HostFunctionList.h, which
-# includes neither side.
+# floor, which includes neither side: platform/win32.h, the host interface's list of
+# functions and its message (platform/HostFunctionList.h, platform/HostMessages.h) and the
+# ids of the panel's dialog (resources/StaffSetPanelIds.h).
 #   check-include-boundaries.sh SOURCE_DIR
 cd "${1:?usage: $0 SOURCE_DIR}" || exit 2
 
@@ -22,7 +23,7 @@ plugin_breaches=$(includes_of 'simhost/|platform/substitute/' \
     shell framework staffsetpanel resources platform/HostFiles*)
 host_breaches=$(includes_of 'shell/|framework/|staffsetpanel/|platform/HostFiles' simhost)
 floor_breaches=$(includes_of 'simhost/|shell/|framework/|staffsetpanel/|platform/substitute/' \
-    platform/HostFunctionList.h)
+    platform/HostFunctionList.h platform/HostMessages.h resources/StaffSetPanelIds.h)
 
 status=0
 if [ -n "$plugin_breaches" ]; then
@@ -31,7 +32,7 @@ if [ -n "$plugin_breaches" ]; then
     status=1
 fi
 if [ -n "$floor_breaches" ]; then
-    echo "The list of host functions includes one side of the boundary:"
+    echo "A header of the neutral floor includes one side of the boundary:"
     echo "$floor_breaches"
     status=1
 fi

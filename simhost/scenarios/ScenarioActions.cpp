@@ -174,7 +174,7 @@ bool ShowFocus(ScenarioStage& stage, const ActionArguments&, std::string& out) {
 bool Tick(ScenarioStage& stage, const ActionArguments& arguments, std::string&) {
     // A tick may close the panel; the ticks after that have no timer to fire.
     for (long long tick = 0; tick < arguments.numbers[0] && stage.Panel(); ++tick) {
-        SendMessageW(stage.Panel(), WM_TIMER, PanelFacts::kTimerId, 0);
+        SendMessageW(stage.Panel(), WM_TIMER, NK_PANEL_TIMER, 0);
         stage.Desktop().PumpMessages();
     }
     return true;

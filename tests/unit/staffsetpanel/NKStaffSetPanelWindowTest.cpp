@@ -27,8 +27,8 @@ using PanelWindowTest = OpenPanelTest;
 
 TEST_F(PanelWindowTest, CreatingOnTheAllStavesRowAsksForASetRow) {
     document.SelectSlots(2, 4);
-    ASSERT_TRUE(UserInput::ClickRow(Item(kStaffSetListId), 0));
-    ASSERT_FALSE(IsWindowEnabled(Item(kCreateButtonId))) << "no user reaches the command here";
+    ASSERT_TRUE(UserInput::ClickRow(Item(NK_PANEL_SET_LIST), 0));
+    ASSERT_FALSE(IsWindowEnabled(Item(NK_PANEL_CREATE_SET))) << "no user reaches the command here";
     host.Log().Clear();
 
     EXPECT_TRUE(panel->HandleCommand(panel->createButton));
@@ -87,7 +87,7 @@ TEST_F(PanelWindowTest, OpeningStartsTimerTwoWithAPeriodOf200Milliseconds) {
     while (GetTickCount() - start < 1500) {
         MSG message;
         while (PeekMessageW(&message, panel->dialogHandle, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-            EXPECT_EQ(kPanelTimerId, message.wParam);
+            EXPECT_EQ(NK_PANEL_TIMER, message.wParam);
             ++ticks;
         }
         Sleep(10);
@@ -99,7 +99,7 @@ TEST_F(PanelWindowTest, OpeningStartsTimerTwoWithAPeriodOf200Milliseconds) {
     const std::vector<substitute::ActiveTimer> timers = substitute::ActiveTimers();
     ASSERT_EQ(1u, timers.size());
     EXPECT_EQ(panel->dialogHandle, timers[0].window);
-    EXPECT_EQ(kPanelTimerId, timers[0].id);
+    EXPECT_EQ(NK_PANEL_TIMER, timers[0].id);
     EXPECT_EQ(200u, timers[0].period);
 #endif
 }

@@ -14,7 +14,8 @@
 
 #include "framework/ui/DialogCallback.h"
 #include "framework/ui/NKUI.h"
-#include "simhost/desktop/PanelFacts.h"
+#include "platform/HostMessages.h"
+#include "resources/StaffSetPanelIds.h"
 #include "simhost/desktop/UserInput.h"
 #include "tests/support/TestWindowFixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(TestWindowTest, OpeningAsksTheHostForTheTemplateWithTheCallbackAndTheWind
     const std::vector<HostCall> calls = host.Log().CallsOf("NX_Dialog");
     ASSERT_EQ(1u, calls.size());
     const std::vector<int64_t>& arguments = calls[0].arguments;
-    EXPECT_EQ(20128, arguments[0]);
+    EXPECT_EQ(NK_PANEL_TEMPLATE, arguments[0]);
     EXPECT_EQ(reinterpret_cast<intptr_t>(&DialogCallback), arguments[1]);
     EXPECT_EQ(reinterpret_cast<intptr_t>(desktop.MainWindow()), arguments[2]);
     EXPECT_EQ(0, arguments[3]);
@@ -126,10 +127,10 @@ TEST_F(TestWindowTest, ActivationChangesReachTheWindowBothWays) {
 TEST_F(TestWindowTest, TheDialogIsDisabledWhileTheHostShowsAModalDialog) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(desktop.PutUpModalDialog());
-    SendMessageW(Dialog(), PanelFacts::kHostStateChanged, 0, 0);
+    SendMessageW(Dialog(), kHostStateChanged, 0, 0);
     EXPECT_FALSE(IsWindowEnabled(Dialog()));
     desktop.TakeDownModalDialog();
-    SendMessageW(Dialog(), PanelFacts::kHostStateChanged, 0, 0);
+    SendMessageW(Dialog(), kHostStateChanged, 0, 0);
     EXPECT_TRUE(IsWindowEnabled(Dialog()));
 }
 
@@ -137,7 +138,7 @@ TEST_F(TestWindowTest, AWindowThatKeepsItsEnabledStateIgnoresTheHost) {
     ASSERT_TRUE(Open());
     window.keepEnabled = true;
     ASSERT_TRUE(desktop.PutUpModalDialog());
-    SendMessageW(Dialog(), PanelFacts::kHostStateChanged, 0, 0);
+    SendMessageW(Dialog(), kHostStateChanged, 0, 0);
     EXPECT_TRUE(IsWindowEnabled(Dialog()));
     desktop.TakeDownModalDialog();
 }

@@ -61,7 +61,8 @@ nk_wine_test(windows_binding_without_host without-host unit_tests.exe NONE
 
 add_test(NAME windows_dll_exports
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-dll-exports.sh
-                 ${CMAKE_OBJDUMP} ${NK_PE_FORMAT} $<TARGET_FILE:QMStaffSetPanel>)
+                 ${CMAKE_OBJDUMP} ${NK_PE_FORMAT} $<TARGET_FILE:QMStaffSetPanel>
+                 ${CMAKE_SOURCE_DIR}/shell/EntryPointList.h)
 
 add_test(NAME windows_demo_handshake COMMAND ${WINE_PROGRAM} $<TARGET_FILE:VARLUNE>
          WORKING_DIRECTORY ${CMAKE_BINARY_DIR})

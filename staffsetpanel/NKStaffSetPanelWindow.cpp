@@ -143,6 +143,14 @@ void NKStaffSetPanelWindow::SwitchToSelection() {
     NX_ExecuteMenuItem(kShowAllStaves + s);
 }
 
+void NKStaffSetPanelWindow::StaffSetRowSelected(int32_t row) {
+    UpdateControls(row);
+}
+
+void NKStaffSetPanelWindow::StaffSetRowDoubleClicked() {
+    SwitchToSelection();
+}
+
 void NKStaffSetPanelWindow::Ok() {
     SwitchToSelection();
 }

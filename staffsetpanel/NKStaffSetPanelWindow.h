@@ -12,12 +12,12 @@
 #include "framework/data/NKDocument.h"
 #include "framework/ui/NKResourceWindow.h"
 #include "resources/StaffSetPanelIds.h"
+#include "staffsetpanel/NKCtrlStaffSetDataList.h"
 #include "staffsetpanel/NKStaffSetPanelHandler.h"
 #include "staffsetpanel/StaffSetOverview.h"
 
 class NKCtrlButton;
 class NKCtrlEdit;
-class NKCtrlStaffSetDataList;
 class NKMusicRegion;
 class NKUI;
 
@@ -25,7 +25,7 @@ constexpr UINT kPanelTimerPeriod = 200; // ms
 // Once in this many ticks the panel asks the host which document is current.
 constexpr int32_t kTicksPerDocumentCheck = 5;
 
-class NKStaffSetPanelWindow : public NKResourceWindow {
+class NKStaffSetPanelWindow : public NKResourceWindow, private StaffSetListOwner {
 public:
     // Notes the current document and reads the remembered position.
     explicit NKStaffSetPanelWindow(NKUI* ui);
@@ -79,6 +79,11 @@ public:
     NKUI* ui;
 
 private:
+    // From the list: a selected row updates the buttons; a double click switches the view
+    // to the row.
+    void StaffSetRowSelected(int32_t row) override;
+    void StaffSetRowDoubleClicked() override;
+
     void RenameSet();
     void CreateSet();
     void AddStavesToSet();

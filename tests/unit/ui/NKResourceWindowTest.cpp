@@ -73,7 +73,8 @@ TEST_F(TestWindowTest, ButtonsThatCloseEndTheDialogThroughTheHostAndTheObjectFor
 
 TEST_F(TestWindowTest, OtherButtonsLeaveTheDialogOpen) {
     ASSERT_TRUE(Open());
-    for (int id : {int{TestWindow::kOrdinaryId}, int{TestWindow::kUnknownRoleId}, 106})
+    for (int id : {int{TestWindow::kOrdinaryId}, int{TestWindow::kUnknownRoleId},
+                   int{TestWindow::kUnheldId}})
         EXPECT_TRUE(UserInput::ClickButton(Item(id))) << id;
     EXPECT_TRUE(IsWindowVisible(Dialog()));
     EXPECT_FALSE(window.closed);
@@ -157,11 +158,11 @@ TEST_F(TestWindowTest, UpDownDeltasKeepTheirSignOnlyFromAControlThatSetsItsBuddy
     SendMessageW(Dialog(), WM_NOTIFY, TestWindow::kOrdinaryId, reinterpret_cast<LPARAM>(&upDown));
     upDown.hdr.hwndFrom = Item(TestWindow::kOrdinaryId);
     SendMessageW(Dialog(), WM_NOTIFY, TestWindow::kOrdinaryId, reinterpret_cast<LPARAM>(&upDown));
-    EXPECT_EQ((Calls{"HandleUpDown 104 -2", "HandleUpDown 104 2"}), window.Take());
+    EXPECT_EQ((Calls{"HandleUpDown ordinary -2", "HandleUpDown ordinary 2"}), window.Take());
     // The most negative delta has no negation in 32 bits: the nearest value stands for it.
     upDown.iDelta = INT32_MIN;
     SendMessageW(Dialog(), WM_NOTIFY, TestWindow::kOrdinaryId, reinterpret_cast<LPARAM>(&upDown));
-    EXPECT_EQ((Calls{"HandleUpDown 104 2147483647"}), window.Take());
+    EXPECT_EQ((Calls{"HandleUpDown ordinary 2147483647"}), window.Take());
 }
 
 namespace {

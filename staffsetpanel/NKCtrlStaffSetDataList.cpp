@@ -1,7 +1,7 @@
 #include "staffsetpanel/NKCtrlStaffSetDataList.h"
 
 #include "framework/core/NKString.h"
-#include "staffsetpanel/NKStaffSetPanelWindow.h"
+#include "framework/ui/NKResourceWindow.h"
 
 namespace {
 
@@ -43,21 +43,22 @@ void ShowSummary(NKDataListRow* row, const StaffSetSummary& summary) {
 
 } // namespace
 
-NKCtrlStaffSetDataList::NKCtrlStaffSetDataList(NKStaffSetPanelWindow* panel)
-    : NKCtrlDataList(kStaffSetListId), panel_(panel) {}
+NKCtrlStaffSetDataList::NKCtrlStaffSetDataList(StaffSetListOwner* owner)
+    : NKCtrlDataList(NK_PANEL_SET_LIST), owner_(owner) {}
 
 void NKCtrlStaffSetDataList::RowSelected(int32_t item) {
-    panel_->UpdateControls(item);
+    owner_->StaffSetRowSelected(item);
 }
 
 void NKCtrlStaffSetDataList::RowDoubleClicked() {
-    panel_->SwitchToSelection();
+    owner_->StaffSetRowDoubleClicked();
 }
 
 void NKCtrlStaffSetDataList::AddColumns() {
     for (const ColumnHeading& heading : kHeadings) {
         NKString title(heading.title);
-        AddColumn(&title, panel_->ScaledWidth(heading.width));
+        // The window that holds the list knows the dialog's scale.
+        AddColumn(&title, window->ScaledWidth(heading.width));
     }
 }
 

@@ -6,18 +6,29 @@
 #pragma once
 
 #include "framework/ui/NKCtrlDataList.h"
+#include "resources/StaffSetPanelIds.h"
 #include "staffsetpanel/StaffSetOverview.h"
 #include "staffsetpanel/StaffSetSlots.h"
 
-class NKStaffSetPanelWindow;
+// What the list tells the window that owns it, which it knows only as this. Both calls come
+// from the list's notifications, on the host's user-interface thread.
+class StaffSetListOwner {
+public:
+    // The user made row the selected one: 0 for all staves, 1 to 8 a staff set slot.
+    virtual void StaffSetRowSelected(int32_t row) = 0;
+    // The user double-clicked a row, which the list has selected before.
+    virtual void StaffSetRowDoubleClicked() = 0;
 
-constexpr int16_t kStaffSetListId = 101;
+protected:
+    ~StaffSetListOwner() = default;
+};
 
 class NKCtrlStaffSetDataList : public NKCtrlDataList {
 public:
-    explicit NKCtrlStaffSetDataList(NKStaffSetPanelWindow* panel);
+    // The owner outlives the list (it holds the list among its controls).
+    explicit NKCtrlStaffSetDataList(StaffSetListOwner* owner);
 
-    // A selected row updates the panel's buttons; a double click switches the view to it.
+    // Passed on to the owner.
     void RowSelected(int32_t item) override;
     void RowDoubleClicked() override;
 
@@ -36,5 +47,5 @@ public:
     void RedrawRows();
 
 private:
-    NKStaffSetPanelWindow* panel_;
+    StaffSetListOwner* owner_;
 };

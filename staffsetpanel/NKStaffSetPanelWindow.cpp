@@ -43,20 +43,20 @@ NKStaffSetPanelWindow::NKStaffSetPanelWindow(NKUI* ui) : ui(ui) {
 }
 
 void NKStaffSetPanelWindow::SetUpControls() {
-    switchButton = AddButton(kSwitchButtonId);
+    switchButton = AddButton(NK_PANEL_SWITCH_TO);
     switchButton->commandRole = kRoleConfirm;
-    closeButton = AddButton(kCloseButtonId);
+    closeButton = AddButton(NK_PANEL_CLOSE);
     closeButton->commandRole = kRoleDismiss;
     setList = new NKCtrlStaffSetDataList(this);
     AddControl(setList);
-    nameEdit = AddEdit(kNameEditId);
-    renameButton = AddButton(kRenameButtonId);
-    createButton = AddButton(kCreateButtonId);
-    addButton = AddButton(kAddButtonId);
-    removeButton = AddButton(kRemoveButtonId);
-    upButton = AddButton(kUpButtonId);
-    downButton = AddButton(kDownButtonId);
-    deleteButton = AddButton(kDeleteButtonId);
+    nameEdit = AddEdit(NK_PANEL_NAME_FIELD);
+    renameButton = AddButton(NK_PANEL_RENAME);
+    createButton = AddButton(NK_PANEL_CREATE_SET);
+    addButton = AddButton(NK_PANEL_ADD_STAVES);
+    removeButton = AddButton(NK_PANEL_REMOVE_STAVES);
+    upButton = AddButton(NK_PANEL_MOVE_UP);
+    downButton = AddButton(NK_PANEL_MOVE_DOWN);
+    deleteButton = AddButton(NK_PANEL_DELETE_SET);
 }
 
 void NKStaffSetPanelWindow::OpenPanel(HWND parent) {
@@ -84,7 +84,7 @@ void NKStaffSetPanelWindow::InitWindow() {
     UpdateControls(SelectionValue());
     ApplyPlacement();
     if (dialogHandle)
-        SetTimer(dialogHandle, kPanelTimerId, kPanelTimerPeriod, nullptr);
+        SetTimer(dialogHandle, NK_PANEL_TIMER, kPanelTimerPeriod, nullptr);
 }
 
 int32_t NKStaffSetPanelWindow::SelectionValue() {
@@ -143,6 +143,14 @@ void NKStaffSetPanelWindow::SwitchToSelection() {
     NX_ExecuteMenuItem(kShowAllStaves + s);
 }
 
+void NKStaffSetPanelWindow::StaffSetRowSelected(int32_t row) {
+    UpdateControls(row);
+}
+
+void NKStaffSetPanelWindow::StaffSetRowDoubleClicked() {
+    SwitchToSelection();
+}
+
 void NKStaffSetPanelWindow::Ok() {
     SwitchToSelection();
 }
@@ -151,25 +159,25 @@ bool NKStaffSetPanelWindow::HandleCommand(NKControl* control) {
     if (!control)
         return false;
     switch (control->controlId) {
-    case kRenameButtonId:
+    case NK_PANEL_RENAME:
         RenameSet();
         return true;
-    case kCreateButtonId:
+    case NK_PANEL_CREATE_SET:
         CreateSet();
         return true;
-    case kAddButtonId:
+    case NK_PANEL_ADD_STAVES:
         AddStavesToSet();
         return true;
-    case kRemoveButtonId:
+    case NK_PANEL_REMOVE_STAVES:
         RemoveStavesFromSet();
         return true;
-    case kUpButtonId:
+    case NK_PANEL_MOVE_UP:
         MoveSetUp();
         return true;
-    case kDownButtonId:
+    case NK_PANEL_MOVE_DOWN:
         MoveSetDown();
         return true;
-    case kDeleteButtonId:
+    case NK_PANEL_DELETE_SET:
         DeleteSelectedSet();
         return true;
     default:

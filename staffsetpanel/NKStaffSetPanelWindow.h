@@ -11,35 +11,21 @@
 #include "framework/core/NKString.h"
 #include "framework/data/NKDocument.h"
 #include "framework/ui/NKResourceWindow.h"
+#include "resources/StaffSetPanelIds.h"
+#include "staffsetpanel/NKCtrlStaffSetDataList.h"
 #include "staffsetpanel/NKStaffSetPanelHandler.h"
 #include "staffsetpanel/StaffSetOverview.h"
 
 class NKCtrlButton;
 class NKCtrlEdit;
-class NKCtrlStaffSetDataList;
 class NKMusicRegion;
 class NKUI;
 
-// Dialog item ids of template 20128.
-enum PanelItem : int16_t {
-    kSwitchButtonId = 1,
-    kCloseButtonId = 2,
-    kNameEditId = 102,
-    kRenameButtonId = 103,
-    kCreateButtonId = 104,
-    kAddButtonId = 105,
-    kRemoveButtonId = 106,
-    kUpButtonId = 107,
-    kDownButtonId = 108,
-    kDeleteButtonId = 109,
-};
-
-constexpr UINT_PTR kPanelTimerId = 2;
 constexpr UINT kPanelTimerPeriod = 200; // ms
 // Once in this many ticks the panel asks the host which document is current.
 constexpr int32_t kTicksPerDocumentCheck = 5;
 
-class NKStaffSetPanelWindow : public NKResourceWindow {
+class NKStaffSetPanelWindow : public NKResourceWindow, private StaffSetListOwner {
 public:
     // Notes the current document and reads the remembered position.
     explicit NKStaffSetPanelWindow(NKUI* ui);
@@ -93,6 +79,11 @@ public:
     NKUI* ui;
 
 private:
+    // From the list: a selected row updates the buttons; a double click switches the view
+    // to the row.
+    void StaffSetRowSelected(int32_t row) override;
+    void StaffSetRowDoubleClicked() override;
+
     void RenameSet();
     void CreateSet();
     void AddStavesToSet();

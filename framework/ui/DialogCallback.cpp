@@ -2,11 +2,9 @@
 
 #include "framework/ui/NKControl.h"
 #include "framework/ui/NKResourceWindow.h"
+#include "platform/HostMessages.h"
 
 namespace {
-
-// Sent by the host when its windows change state; the panel follows its enabled state.
-constexpr UINT kHostStateChanged = 0x036D;
 
 INT_PTR Command(NKResourceWindow& window, WPARAM wParam) {
     NKControl* control = window.FindControl(LOWORD(wParam));

@@ -9,14 +9,13 @@
 
 #include "framework/ui/NKUserWindow.h"
 #include "platform/win32.h"
+#include "resources/StaffSetPanelIds.h"
 #include "shell/HostBridge.h"
 
 class NKControl;
 class NKCtrlButton;
 class NKCtrlEdit;
 
-// The module's one dialog template.
-constexpr int32_t kPanelTemplateId = 20128;
 // The horizontal dialog base unit of the template's font at 100 % (96 dots per inch), for
 // which the dialogs' pixel sizes are chosen.
 constexpr int32_t kDesignBaseUnitX = 6;
@@ -90,7 +89,7 @@ public:
     bool placementApplied = false;
     bool keepEnabled = false;
     bool closed = false;
-    int32_t resourceId = kPanelTemplateId;
+    int32_t resourceId = NK_PANEL_TEMPLATE;
     HostDialogCallback dialogCallback = nullptr;
 
 private:

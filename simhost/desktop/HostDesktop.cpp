@@ -1,6 +1,6 @@
 #include "simhost/desktop/HostDesktop.h"
 
-#include "simhost/desktop/PanelFacts.h"
+#include "platform/HostMessages.h"
 #include "simhost/desktop/PluginDialogs.h"
 
 namespace {
@@ -20,7 +20,7 @@ LRESULT CALLBACK HostWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     // A modal dialog or message box of the host or of a plug-in has come or gone.
     if (message == WM_ENABLE)
         for (HWND dialog : PluginDialogs::Open())
-            SendMessageW(dialog, PanelFacts::kHostStateChanged, 0, 0);
+            SendMessageW(dialog, kHostStateChanged, 0, 0);
     return DefWindowProcW(window, message, wParam, lParam);
 }
 

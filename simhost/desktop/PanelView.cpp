@@ -8,8 +8,6 @@
 namespace {
 
 using PanelFacts::kItemsInTabOrder;
-using PanelFacts::kListId;
-using PanelFacts::kNameFieldId;
 
 constexpr int kColumns = 5;
 const int kColumnWidths[kColumns] = {3, 22, 7, 24, 24};
@@ -49,9 +47,9 @@ std::string Row(const std::vector<std::string>& cells) {
 }
 
 std::string ItemName(HWND panel, int id) {
-    if (id == kListId)
+    if (id == NK_PANEL_SET_LIST)
         return "list";
-    if (id == kNameFieldId)
+    if (id == NK_PANEL_NAME_FIELD)
         return "name field";
     return "\"" + Utf16ToUtf8(TextOf(GetDlgItem(panel, id))) + "\"";
 }
@@ -110,18 +108,18 @@ std::u16string TextOf(HWND window) {
 }
 
 HWND PanelList(HWND panel) {
-    return panel ? GetDlgItem(panel, kListId) : nullptr;
+    return panel ? GetDlgItem(panel, NK_PANEL_SET_LIST) : nullptr;
 }
 
 HWND PanelNameField(HWND panel) {
-    return panel ? GetDlgItem(panel, kNameFieldId) : nullptr;
+    return panel ? GetDlgItem(panel, NK_PANEL_NAME_FIELD) : nullptr;
 }
 
 HWND FindButton(HWND panel, const std::string& caption) {
     if (!panel)
         return nullptr;
     for (int id : kItemsInTabOrder)
-        if (id != kListId && id != kNameFieldId &&
+        if (id != NK_PANEL_SET_LIST && id != NK_PANEL_NAME_FIELD &&
             Utf16ToUtf8(TextOf(GetDlgItem(panel, id))) == caption)
             return GetDlgItem(panel, id);
     return nullptr;
@@ -144,7 +142,7 @@ std::string DescribePanel(HWND panel, const std::string& indent, PanelPlacement 
 
     std::string enabled, disabled;
     for (int id : kItemsInTabOrder) {
-        if (id == kListId)
+        if (id == NK_PANEL_SET_LIST)
             continue;
         std::string& into = IsWindowEnabled(GetDlgItem(panel, id)) ? enabled : disabled;
         into += (into.empty() ? "" : ", ") + ItemName(panel, id);
@@ -193,12 +191,12 @@ std::string FocusName(HWND panel, HWND hostWindow, HWND focus) {
         return "the panel";
     if (panel && GetParent(focus) == panel) {
         const int id = GetDlgCtrlID(focus);
-        if (id == kListId) {
+        if (id == NK_PANEL_SET_LIST) {
             const auto row = static_cast<int>(
                 SendMessageW(focus, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
             return row < 0 ? "the list, no row" : "the list, row " + std::to_string(row);
         }
-        if (id == kNameFieldId)
+        if (id == NK_PANEL_NAME_FIELD)
             return "the name field";
         return ItemName(panel, id);
     }
@@ -211,7 +209,7 @@ std::string FocusName(HWND panel, HWND hostWindow, HWND focus) {
 // The panel's push button drawn as the default one; "none" when no button is.
 std::string DefaultButtonName(HWND panel) {
     for (int id : kItemsInTabOrder) {
-        if (id == kListId || id == kNameFieldId)
+        if (id == NK_PANEL_SET_LIST || id == NK_PANEL_NAME_FIELD)
             continue;
         const auto style = static_cast<DWORD>(GetWindowLongW(GetDlgItem(panel, id), GWL_STYLE));
         if ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)

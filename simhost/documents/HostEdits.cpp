@@ -10,12 +10,6 @@
 
 namespace {
 
-constexpr int16_t kScoreList = 0;
-
-int16_t SetList(int set) {
-    return static_cast<int16_t>(set - 37);
-}
-
 // Runs the change as one step; a change that finds it cannot be done leaves no step.
 bool AsOneStep(SimDocument& document, const std::string& name,
                const std::function<bool(RecordStore& score)>& change) {
@@ -36,22 +30,22 @@ bool AddStaffToScore(SimDocument& document, uint32_t hostVersion, const std::str
         for (const RecordAddress& at : document.Records().AddressesOf(SimTag("SOIS")))
             number = std::max<int16_t>(number, static_cast<int16_t>(at.item + 1));
         PutStaff(document.Records(), hostVersion, number, name);
-        std::vector<ListEntry> order = ReadStaffList(score, kScoreList);
+        std::vector<ListEntry> order = ReadStaffList(score, kScoreStaffList);
         const int32_t distance = order.empty() ? 0 : order.back().distance - kStaffGap;
         order.push_back({static_cast<uint16_t>(number), distance});
-        WriteStaffList(score, kScoreList, order);
+        WriteStaffList(score, kScoreStaffList, order);
         return true;
     });
 }
 
 bool DeleteStaffFromScore(SimDocument& document, int position) {
     return AsOneStep(document, "Delete Staff", [&](RecordStore& score) {
-        const std::vector<ListEntry> order = ReadStaffList(score, kScoreList);
+        const std::vector<ListEntry> order = ReadStaffList(score, kScoreStaffList);
         if (position < 1 || static_cast<size_t>(position) > order.size())
             return false;
         const uint16_t staff = order[static_cast<size_t>(position - 1)].staff;
-        for (int16_t list : {kScoreList, SetList(1), SetList(2), SetList(3), SetList(4),
-                             SetList(5), SetList(6), SetList(7), SetList(8)}) {
+        for (int set = 0; set <= 8; ++set) { // the score's own list, then each set's
+            const int16_t list = StaffSetList(set);
             std::vector<ListEntry> entries = ReadStaffList(score, list);
             entries.erase(std::remove_if(entries.begin(), entries.end(),
                                          [&](const ListEntry& e) { return e.staff == staff; }),
@@ -64,7 +58,7 @@ bool DeleteStaffFromScore(SimDocument& document, int position) {
 
 bool SetStaffSetStaves(SimDocument& document, int set, int firstPosition, int lastPosition) {
     return AsOneStep(document, "Edit Staff Set", [&](RecordStore& score) {
-        const std::vector<ListEntry> order = ReadStaffList(score, kScoreList);
+        const std::vector<ListEntry> order = ReadStaffList(score, kScoreStaffList);
         if (set < 1 || set > 8 || firstPosition < 1 || lastPosition < firstPosition ||
             static_cast<size_t>(lastPosition) > order.size())
             return false;
@@ -72,7 +66,7 @@ bool SetStaffSetStaves(SimDocument& document, int set, int firstPosition, int la
         for (int p = firstPosition; p <= lastPosition; ++p)
             entries.push_back({order[static_cast<size_t>(p - 1)].staff,
                                -kStaffGap * (p - firstPosition)});
-        WriteStaffList(score, SetList(set), entries);
+        WriteStaffList(score, StaffSetList(set), entries);
         return true;
     });
 }

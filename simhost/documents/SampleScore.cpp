@@ -79,10 +79,10 @@ std::vector<ListEntry> AddStaves(uint32_t version, SimDocument& document) {
         }
     }
     RecordStore& score = document.PartRecords(0);
-    WriteStaffList(score, 0, scoreOrder);
+    WriteStaffList(score, kScoreStaffList, scoreOrder);
     // The instrumental parts have lists of their own.
-    WriteStaffList(document.PartRecords(1), 0, {{14, 0}});
-    WriteStaffList(document.PartRecords(2), 0, {{7, 0}, {8, -288}});
+    WriteStaffList(document.PartRecords(1), kScoreStaffList, {{14, 0}});
+    WriteStaffList(document.PartRecords(2), kScoreStaffList, {{7, 0}, {8, -288}});
     return scoreOrder;
 }
 
@@ -99,9 +99,9 @@ void AddStaffSets(const std::vector<ListEntry>& scoreOrder, RecordStore& score) 
     const int32_t stringsTop = strings.front().distance;
     for (ListEntry& entry : strings)
         entry.distance -= stringsTop;
-    WriteStaffList(score, kSampleNamedSet - 37, woodwinds);
-    WriteStaffList(score, kSampleUnnamedSet - 37, strings);
-    score.Put({SimTag("dtLP"), kSampleUnnamedSet - 37, 18}, StaffPercentRecord(75));
+    WriteStaffList(score, StaffSetList(kSampleNamedSet), woodwinds);
+    WriteStaffList(score, StaffSetList(kSampleUnnamedSet), strings);
+    score.Put({SimTag("dtLP"), StaffSetList(kSampleUnnamedSet), 18}, StaffPercentRecord(75));
 }
 
 void AddCategoriesAndExpressions(uint32_t version, RecordStore& records) {

@@ -6,7 +6,7 @@
 
 #include "simhost/hostfunctions/SimHost.h"
 
-// Item numbers of the staff sets in the sample (set n is stored under item n - 37).
+// The staff sets of the sample (their lists: StaffSetList in StaffLists.h).
 constexpr int16_t kSampleNamedSet = 1;
 constexpr int16_t kSampleUnnamedSet = 3;
 constexpr uint16_t kSampleDataCategory = 5;

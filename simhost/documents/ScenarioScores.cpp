@@ -52,14 +52,14 @@ SimDocument& AddGeneratedScore(SimHost& host, int staves, int definitions) {
         scoreOrder.push_back({static_cast<uint16_t>(n), -kStaffGap * (n - 1)});
     }
     RecordStore& score = document.PartRecords(0);
-    WriteStaffList(score, 0, scoreOrder);
+    WriteStaffList(score, kScoreStaffList, scoreOrder);
 
     const int perSet = staves / 8;
     for (int set = 1; set <= 8 && perSet > 0; ++set) {
         std::vector<ListEntry> list;
         for (int i = 0; i < perSet; ++i)
             list.push_back({static_cast<uint16_t>((set - 1) * perSet + i + 1), -kStaffGap * i});
-        WriteStaffList(score, static_cast<int16_t>(set - 37), list);
+        WriteStaffList(score, StaffSetList(set), list);
     }
 
     records.Put({SimTag("SOMC"), static_cast<int16_t>(kOtherCategory), 0},

@@ -62,11 +62,11 @@ ScoreContents ReadScoreContents(const SimDocument& document, uint32_t hostVersio
     const RecordStore* score = document.FindPartRecords(0);
     if (!score)
         return contents;
-    contents.staves = ReadStaffList(*score, 0).size();
+    contents.staves = ReadStaffList(*score, kScoreStaffList).size();
     const auto category = CategoryNamed(document, hostVersion, "QM Plug-in Data");
     for (int set = 1; set <= 8; ++set) {
         StaffSetContents& contentsOfSet = contents.sets[static_cast<size_t>(set - 1)];
-        for (const ListEntry& entry : ReadStaffList(*score, static_cast<int16_t>(set - 37)))
+        for (const ListEntry& entry : ReadStaffList(*score, StaffSetList(set)))
             contentsOfSet.staves.push_back(StaffText(document, hostVersion, entry.staff));
         if (category)
             contentsOfSet.name = StoredName(document, hostVersion, *category, set);
@@ -77,7 +77,7 @@ ScoreContents ReadScoreContents(const SimDocument& document, uint32_t hostVersio
 std::vector<std::string> ScoreStaffNames(const SimDocument& document, uint32_t hostVersion) {
     std::vector<std::string> names;
     if (const RecordStore* score = document.FindPartRecords(0))
-        for (const ListEntry& entry : ReadStaffList(*score, 0))
+        for (const ListEntry& entry : ReadStaffList(*score, kScoreStaffList))
             names.push_back(StaffText(document, hostVersion, entry.staff));
     return names;
 }

@@ -7,6 +7,14 @@
 
 #include "simhost/documents/RecordStore.h"
 
+// Which item of a part's records holds which list. The score's own list, all its staves in
+// score order, is item 0; staff set n (1 to 8) is kept as the list of item n - 37, and set 0
+// stands for the whole score, as in the host's view commands.
+constexpr int16_t kScoreStaffList = 0;
+constexpr int16_t StaffSetList(int set) {
+    return set == 0 ? kScoreStaffList : static_cast<int16_t>(set - 37);
+}
+
 // The distance between neighbouring staves of a list, downwards from the first.
 constexpr int32_t kStaffGap = 288;
 

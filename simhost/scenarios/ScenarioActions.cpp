@@ -236,7 +236,7 @@ std::vector<ScenarioAction> MakeScenarioActions() {
          [](auto& stage, auto& arguments, auto&) {
              // A tick may close the panel; the ticks after that have no timer to fire.
              for (int tick = 0; tick < arguments.Number(0) && stage.Panel(); ++tick) {
-                 SendMessageW(stage.Panel(), WM_TIMER, PanelFacts::kTimerId, 0);
+                 SendMessageW(stage.Panel(), WM_TIMER, NK_PANEL_TIMER, 0);
                  stage.Desktop().PumpMessages();
              }
              return true;

@@ -11,10 +11,6 @@
 namespace {
 
 constexpr int32_t kSets = 8;
-// The host keeps staff set n as staff list n - 37 of the score; the score's own list is 0.
-int16_t ListItem(int32_t set) {
-    return static_cast<int16_t>(set == 0 ? 0 : set - 37);
-}
 // The panel asks for the current document on one tick in this many: its share of a tick.
 constexpr double kDocumentCheckPerTick = 1.0 / 5;
 
@@ -44,7 +40,7 @@ int32_t Differences(const RecordStore& before, const RecordStore& after, uint32_
 // call that gives a list's length, so the failed load that ends it cannot be saved.
 double LeastHostCalls::ListReads(int32_t set) const {
     const RecordStore* score = document_.FindPartRecords(0);
-    return (score ? static_cast<double>(ReadStaffList(*score, ListItem(set)).size()) : 0) + 1;
+    return (score ? static_cast<double>(ReadStaffList(*score, StaffSetList(set)).size()) : 0) + 1;
 }
 
 double LeastHostCalls::AllListReads() const {
@@ -91,7 +87,7 @@ double LeastHostCalls::EdgeStaves(int32_t set) const {
     const RecordStore* score = document_.FindPartRecords(0);
     if (!score)
         return 0;
-    const std::vector<ListEntry> list = ReadStaffList(*score, ListItem(set));
+    const std::vector<ListEntry> list = ReadStaffList(*score, StaffSetList(set));
     if (list.empty())
         return 0;
     const auto top = static_cast<int16_t>(list.front().staff);
@@ -147,7 +143,7 @@ double LeastHostCalls::EditOf(const Edit& edit, const SimDocument::Contents& bef
     const RecordStore empty;
     const RecordStore& scoreBefore = before.parts.count(0) ? before.parts.at(0) : empty;
     for (int32_t set : edit.listsRead)
-        calls += static_cast<double>(ReadStaffList(scoreBefore, ListItem(set)).size()) + 1;
+        calls += static_cast<double>(ReadStaffList(scoreBefore, StaffSetList(set)).size()) + 1;
     if (edit.slotsSelected > 0)
         calls += edit.slotsSelected + 1;
     calls += edit.readsTypedName ? 1 : 0;

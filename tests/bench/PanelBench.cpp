@@ -1,7 +1,7 @@
 #include "tests/bench/PanelBench.h"
 
+#include "resources/StaffSetPanelIds.h"
 #include "simhost/desktop/HostDesktop.h"
-#include "simhost/desktop/PanelFacts.h"
 #include "simhost/desktop/PanelView.h"
 #include "simhost/desktop/PluginDialogs.h"
 #include "simhost/desktop/UserInput.h"
@@ -53,7 +53,7 @@ void PanelBench::Close() {
 }
 
 void PanelBench::Tick() {
-    SendMessageW(Panel(), WM_TIMER, PanelFacts::kTimerId, 0);
+    SendMessageW(Panel(), WM_TIMER, NK_PANEL_TIMER, 0);
     desktop_->PumpMessages();
 }
 

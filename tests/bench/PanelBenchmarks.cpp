@@ -56,7 +56,7 @@ void ChangeLastSet(PanelBench& bench, bool shorten, const std::vector<ListEntry>
     std::vector<ListEntry> list = full;
     if (shorten)
         list.pop_back();
-    WriteStaffList(bench.Document().PartRecords(0), 8 - 37, list);
+    WriteStaffList(bench.Document().PartRecords(0), StaffSetList(8), list);
 }
 
 void BM_Tick(benchmark::State& state) {
@@ -78,7 +78,7 @@ void BM_Refresh(benchmark::State& state) {
     PanelBench bench(Staves(state), Definitions(state));
     if (!bench.Ready())
         return state.SkipWithError("the panel did not open");
-    const std::vector<ListEntry> full = ReadStaffList(bench.Document().PartRecords(0), 8 - 37);
+    const std::vector<ListEntry> full = ReadStaffList(bench.Document().PartRecords(0), StaffSetList(8));
     double minimum = 0;
     bool shorten = true;
     bench.ClearLog();
@@ -142,7 +142,7 @@ int16_t DirectLoad(const Load& load, std::vector<unsigned char>& buffer) {
 std::vector<Load> ListLoads(PanelBench& bench) {
     std::vector<Load> loads;
     for (int set = 0; set <= 8; ++set) {
-        const auto item = static_cast<int16_t>(set == 0 ? 0 : set - 37);
+        const auto item = StaffSetList(set);
         const size_t entries = ReadStaffList(bench.Document().PartRecords(0), item).size();
         for (size_t sub = 0; sub <= entries; ++sub)
             loads.push_back({SimTag("SOIu"), item, static_cast<int16_t>(sub)});
@@ -160,7 +160,7 @@ std::vector<Load> RowLoads(PanelBench& bench) {
             loads.push_back({tag, at.item, at.sub});
     for (int set = 1; set <= 8; ++set) {
         const std::vector<ListEntry> list =
-            ReadStaffList(*document.FindPartRecords(0), static_cast<int16_t>(set - 37));
+            ReadStaffList(*document.FindPartRecords(0), StaffSetList(set));
         if (list.empty())
             continue;
         for (uint16_t staff : {list.front().staff, list.back().staff}) {
@@ -272,7 +272,7 @@ void ChooseRow(PanelBench& bench, int row) {
 void SelectSet(PanelBench& bench, int set, int part = 1, int parts = 1) {
     const int perSet = bench.Document().FindPartRecords(0)
                            ? static_cast<int>(ReadStaffList(*bench.Document().FindPartRecords(0),
-                                                            static_cast<int16_t>(set - 37))
+                                                            StaffSetList(set))
                                                   .size())
                            : 0;
     const int first = (set - 1) * perSet + 1 + (part - 1) * perSet / parts;
@@ -282,7 +282,7 @@ void SelectSet(PanelBench& bench, int set, int part = 1, int parts = 1) {
 
 int SelectedSlots(PanelBench& bench) {
     const int perSet = static_cast<int>(
-        ReadStaffList(*bench.Document().FindPartRecords(0), static_cast<int16_t>(1 - 37)).size());
+        ReadStaffList(*bench.Document().FindPartRecords(0), StaffSetList(1)).size());
     return perSet;
 }
 

@@ -135,12 +135,12 @@ inline int16_t AddLists(FuzzedDataProvider& input, SimDocument& document, int st
     const int16_t parts = input.ConsumeBool() ? 1 : 3;
     for (int16_t part = 0; part < parts; ++part) {
         RecordStore& lists = document.PartRecords(part);
-        WriteStaffList(lists, 0, List(input, staves, 48));
+        WriteStaffList(lists, kScoreStaffList, List(input, staves, 48));
         for (int set = 1; set <= 8; ++set) {
             if (input.ConsumeBool())
-                WriteStaffList(lists, static_cast<int16_t>(set - 37), List(input, staves, 12));
+                WriteStaffList(lists, StaffSetList(set), List(input, staves, 12));
             if (input.ConsumeIntegralInRange<int>(0, 7) == 0)
-                lists.Put({SimTag("dtLP"), static_cast<int16_t>(set - 37),
+                lists.Put({SimTag("dtLP"), StaffSetList(set),
                            input.ConsumeIntegralInRange<int16_t>(0, 40)},
                           StaffPercentRecord(input.ConsumeIntegral<int16_t>()));
         }

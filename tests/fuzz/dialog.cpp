@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "framework/ui/DialogCallback.h"
-#include "simhost/desktop/PanelFacts.h"
+#include "platform/HostMessages.h"
 #include "staffsetpanel/NKCtrlStaffSetDataList.h"
 #include "tests/fuzz/FuzzedScore.h"
 
@@ -20,9 +20,10 @@ using fuzzed::Check;
 // The message that means nothing (WM_NULL).
 constexpr UINT kNoMessage = 0;
 
-constexpr int kItems[] = {kSwitchButtonId, kCloseButtonId,  kNameEditId,     kRenameButtonId,
-                          kCreateButtonId, kAddButtonId,    kRemoveButtonId, kUpButtonId,
-                          kDownButtonId,   kDeleteButtonId, kStaffSetListId};
+constexpr int kItems[] = {NK_PANEL_SWITCH_TO,     NK_PANEL_CLOSE,      NK_PANEL_NAME_FIELD,
+                          NK_PANEL_RENAME,        NK_PANEL_CREATE_SET, NK_PANEL_ADD_STAVES,
+                          NK_PANEL_REMOVE_STAVES, NK_PANEL_MOVE_UP,    NK_PANEL_MOVE_DOWN,
+                          NK_PANEL_DELETE_SET,    NK_PANEL_SET_LIST};
 
 int ItemId(FuzzedDataProvider& input) {
     if (input.ConsumeIntegralInRange<int>(0, 7) == 0)
@@ -66,7 +67,7 @@ INT_PTR Notify(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* pa
     note.header.idFrom = static_cast<UINT_PTR>(id);
     note.header.hwndFrom = input.ConsumeBool() ? GetDlgItem(dialog, id) : nullptr;
     note.header.code = code;
-    HWND list = GetDlgItem(dialog, kStaffSetListId);
+    HWND list = GetDlgItem(dialog, NK_PANEL_SET_LIST);
     const int row = input.ConsumeIntegralInRange<int>(-2, 10);
     if (code == LVN_GETDISPINFOW || code == LVN_GETDISPINFOA) {
         LVITEMW& item = note.displayW.item; // the two layouts agree up to pszText
@@ -120,7 +121,7 @@ void Deliver(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* pane
         break;
     case 4:
         DialogCallback(dialog, WM_TIMER,
-                       input.ConsumeBool() ? kPanelTimerId : input.ConsumeIntegral<UINT_PTR>(), 0,
+                       input.ConsumeBool() ? NK_PANEL_TIMER : input.ConsumeIntegral<UINT_PTR>(), 0,
                        panel);
         break;
     case 5: {
@@ -132,9 +133,8 @@ void Deliver(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* pane
         break;
     }
     case 6:
-        DialogCallback(dialog,
-                       input.ConsumeBool() ? PanelFacts::kHostStateChanged : WM_WINDOWPOSCHANGING,
-                       0, 0, panel);
+        DialogCallback(dialog, input.ConsumeBool() ? kHostStateChanged : WM_WINDOWPOSCHANGING, 0, 0,
+                       panel);
         break;
     case 7:
         DialogCallback(dialog, WM_SIZE, input.ConsumeIntegralInRange<WPARAM>(0, 4),

@@ -53,11 +53,11 @@ void UserStep(int step, FuzzedDataProvider& input, fuzzed::PanelSession& session
     HWND dialog = panel->dialogHandle;
     switch (step) {
     case 0:
-        UserInput::ClickRow(GetDlgItem(dialog, kStaffSetListId),
+        UserInput::ClickRow(GetDlgItem(dialog, NK_PANEL_SET_LIST),
                             input.ConsumeIntegralInRange<int>(0, 9));
         break;
     case 1:
-        UserInput::TypeText(GetDlgItem(dialog, kNameEditId), Name(input));
+        UserInput::TypeText(GetDlgItem(dialog, NK_PANEL_NAME_FIELD), Name(input));
         break;
     case 2:
     case 3: {
@@ -73,7 +73,7 @@ void UserStep(int step, FuzzedDataProvider& input, fuzzed::PanelSession& session
         break;
     case 5:
         for (int i = input.ConsumeIntegralInRange<int>(1, 6); i > 0; --i)
-            SendMessageW(dialog, WM_TIMER, kPanelTimerId, 0);
+            SendMessageW(dialog, WM_TIMER, NK_PANEL_TIMER, 0);
         break;
     case 6:
         UserInput::CloseByCaption(dialog);
@@ -105,7 +105,7 @@ void HostStep(int step, FuzzedDataProvider& input, fuzzed::PanelSession& session
             session.Desktop().TakeDownModalDialog();
         else
             session.Desktop().PutUpModalDialog();
-        SendMessageW(dialog, WM_TIMER, kPanelTimerId, 0);
+        SendMessageW(dialog, WM_TIMER, NK_PANEL_TIMER, 0);
         break;
     case 3:
         document.SetCurrentPart(input.ConsumeIntegralInRange<int16_t>(0, 3));

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "platform/win32.h"
-#include "simhost/desktop/PanelFacts.h"
+#include "resources/StaffSetPanelIds.h"
 
 namespace probe {
 
@@ -276,10 +276,10 @@ public:
             Pump();
         }
         log.Take();
-        dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(PanelFacts::kTemplateId), log.host,
+        dialog = CreateDialogParamW(module, MAKEINTRESOURCEW(NK_PANEL_TEMPLATE), log.host,
                                     ProbeDialogProc, kInitParam);
         Pump();
-        list = GetDlgItem(dialog, PanelFacts::kListId);
+        list = GetDlgItem(dialog, NK_PANEL_SET_LIST);
     }
 
     ~DialogProbe() {

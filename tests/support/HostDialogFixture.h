@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "resources/StaffSetPanelIds.h"
 #include "simhost/desktop/HostDesktop.h"
-#include "simhost/desktop/PanelFacts.h"
 #include "simhost/hostfunctions/HostFunctions.h"
 #include "simhost/hostfunctions/SimHost.h"
 
@@ -73,8 +73,8 @@ protected:
     // when NX_Dialog failed.
     HWND OpenPanel(CallbackRecorder& recorder) {
         size_t before = recorder.seen.size();
-        if (!Host_NX_Dialog(PanelFacts::kTemplateId, &CallbackRecorder::Callback,
-                            desktop.MainWindow(), 0, &recorder, kInterfaceVersion) ||
+        if (!Host_NX_Dialog(NK_PANEL_TEMPLATE, &CallbackRecorder::Callback, desktop.MainWindow(), 0,
+                            &recorder, kInterfaceVersion) ||
             recorder.seen.size() == before)
             return nullptr;
         opened.push_back(recorder.seen[before].dialog);

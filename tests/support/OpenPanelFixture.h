@@ -2,9 +2,9 @@
 // with the module's termination after each test.
 #pragma once
 
+#include "resources/StaffSetPanelIds.h"
 #include "shell/EntryPoints.h"
 #include "shell/PanelInvocation.h"
-#include "simhost/desktop/PanelFacts.h"
 #include "simhost/documents/SampleScore.h"
 #include "staffsetpanel/NKStaffSetPanelWindow.h"
 #include "tests/support/FreshModule.h"
@@ -30,7 +30,7 @@ protected:
 
     HWND Item(int id) const { return GetDlgItem(panel->dialogHandle, id); }
     // One tick of the panel's timer, as the host delivers it.
-    void Tick() { SendMessageW(panel->dialogHandle, WM_TIMER, PanelFacts::kTimerId, 0); }
+    void Tick() { SendMessageW(panel->dialogHandle, WM_TIMER, NK_PANEL_TIMER, 0); }
 
     SimDocument& document = AddSampleScore(host);
     NKStaffSetPanelWindow* panel = nullptr;

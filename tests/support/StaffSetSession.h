@@ -56,12 +56,12 @@ public:
         return block.Run(&handler, &undoText);
     }
 
-    // The host keeps staff set n as the score's staff list n - 37.
+    // The staves of set n, as the host keeps them.
     std::vector<ListEntry> List(int32_t set) const {
-        return ReadStaffList(*document.FindPartRecords(0), static_cast<int16_t>(set - 37));
+        return ReadStaffList(*document.FindPartRecords(0), StaffSetList(set));
     }
     void SetList(int32_t set, const std::vector<ListEntry>& list) {
-        WriteStaffList(document.PartRecords(0), static_cast<int16_t>(set - 37), list);
+        WriteStaffList(document.PartRecords(0), StaffSetList(set), list);
     }
     // Descriptions of every definition filed in the data category, in item order.
     std::vector<std::string> NameRecords() const {

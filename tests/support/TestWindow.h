@@ -1,9 +1,9 @@
 // A small window of the framework on the panel's template, which writes down every virtual
 // operation the dialog dispatch calls, with its arguments, so that a test states the calls it
-// expects as a list of lines ("Ok", "HandleCommand 104", "RowSelected 3"). It holds a list
-// control on item 101 and buttons on items 1 (confirming), 2 (dismissing), 109 (third dialog
-// button), 108 (a role the dispatch does not know) and 104 (ordinary), and the name field 102.
-// Items 103, 105, 106 and 107 of the template have no control here.
+// expects as a list of lines ("Ok", "HandleCommand ordinary", "RowSelected 3"). It holds a
+// list control on the template's list, buttons in the roles of confirming, dismissing, third
+// dialog button, a role the dispatch does not know and an ordinary button, and an edit
+// control on the name field; the template's other items have no control here.
 //
 // When its dialog is initialised it adds six columns to the list and one row for each entry
 // of rowTexts: the rows have five cells, so the sixth column shows what a row answers for a
@@ -18,6 +18,7 @@
 #include "framework/ui/NKCtrlDataList.h"
 #include "framework/ui/NKCtrlEdit.h"
 #include "framework/ui/NKResourceWindow.h"
+#include "resources/StaffSetPanelIds.h"
 
 // The list of the test window: it writes down the row calls, then does what the framework does.
 class RecordingList : public NKCtrlDataList {
@@ -29,11 +30,6 @@ public:
     }
     void RowDeselected(int32_t item) override {
         calls_->push_back("RowDeselected " + std::to_string(item));
-    }
-    void RowCheckChanged(int32_t item, bool checked) override {
-        calls_->push_back("RowCheckChanged " + std::to_string(item) + " " +
-                          (checked ? "checked" : "unchecked"));
-        NKCtrlDataList::RowCheckChanged(item, checked);
     }
     void RowDoubleClicked() override { calls_->push_back("RowDoubleClicked"); }
 
@@ -54,13 +50,16 @@ inline NKDataListRow* MakeRow(const std::vector<std::u16string>& texts) {
 
 class TestWindow : public NKResourceWindow {
 public:
-    static constexpr int16_t kListId = 101;
-    static constexpr int16_t kOkId = 1;
-    static constexpr int16_t kCancelId = 2;
-    static constexpr int16_t kThirdId = 109;
-    static constexpr int16_t kUnknownRoleId = 108;
-    static constexpr int16_t kOrdinaryId = 104;
-    static constexpr int16_t kEditId = 102;
+    static constexpr int16_t kListId = NK_PANEL_SET_LIST;
+    static constexpr int16_t kOkId = NK_PANEL_SWITCH_TO;
+    static constexpr int16_t kCancelId = NK_PANEL_CLOSE;
+    static constexpr int16_t kThirdId = NK_PANEL_DELETE_SET;
+    static constexpr int16_t kUnknownRoleId = NK_PANEL_MOVE_DOWN;
+    static constexpr int16_t kOrdinaryId = NK_PANEL_CREATE_SET;
+    static constexpr int16_t kEditId = NK_PANEL_NAME_FIELD;
+    // Items of the template that have no control here.
+    static constexpr int16_t kUnheldId = NK_PANEL_REMOVE_STAVES;
+    static constexpr int16_t kOtherUnheldId = NK_PANEL_RENAME;
     static constexpr int kColumns = 6;
 
     TestWindow() {
@@ -123,13 +122,11 @@ public:
         NKResourceWindow::Dismiss();
     }
     bool HandleCommand(NKControl* control) override {
-        calls.push_back("HandleCommand " +
-                        (control ? std::to_string(control->controlId) : std::string("null")));
+        calls.push_back("HandleCommand " + NameOf(control));
         return commandAnswer;
     }
     void HandleUpDown(NKControl* control, int32_t delta) override {
-        calls.push_back("HandleUpDown " + std::to_string(control ? control->controlId : -1) + " " +
-                        std::to_string(delta));
+        calls.push_back("HandleUpDown " + NameOf(control) + " " + std::to_string(delta));
     }
     void HandleTimer(UINT_PTR timerId) override {
         calls.push_back("HandleTimer " + std::to_string(timerId));
@@ -144,6 +141,17 @@ public:
         calls.push_back("HandleResize " + std::to_string(newWidth) + "x" +
                         std::to_string(newHeight) + " from " + std::to_string(oldWidth) + "x" +
                         std::to_string(oldHeight));
+    }
+
+    // How the record names a control the dispatch hands over.
+    std::string NameOf(const NKControl* control) const {
+        if (!control)
+            return "null";
+        if (control == ordinary)
+            return "ordinary";
+        if (control == edit)
+            return "edit";
+        return "id " + std::to_string(control->controlId);
     }
 
     RecordingList* list;

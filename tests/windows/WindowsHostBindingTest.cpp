@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "resources/StaffSetPanelIds.h"
 #include "simhost/hostfunctions/SimHost.h"
 #include "tests/support/EveryBridgeFunction.h"
 #include "tests/support/FreshModule.h"
@@ -68,8 +69,8 @@ TEST(WindowsHostBinding, WithoutAHostEveryFunctionAnswersMissingAndTheSearchIsNo
 TEST(WindowsPluginDll, CarriesThePanelTemplateAndOnlyUndecoratedEntryPoints) {
     HMODULE dll = LoadLibraryA(NK_PLUGIN_MODULE_PATH);
     ASSERT_NE(nullptr, dll);
-    EXPECT_NE(nullptr, FindResourceA(dll, MAKEINTRESOURCEA(20128), MAKEINTRESOURCEA(5)))
-        << "dialog template 20128";
+    EXPECT_NE(nullptr, FindResourceA(dll, MAKEINTRESOURCEA(NK_PANEL_TEMPLATE), MAKEINTRESOURCEA(5)))
+        << "the panel's dialog template";
     EXPECT_NE(nullptr, GetProcAddress(dll, "VarluneExtensionInit"));
     EXPECT_EQ(nullptr, GetProcAddress(dll, "VarluneExtensionInit@8"));
     EXPECT_EQ(nullptr, GetProcAddress(dll, "_VarluneExtensionInit@8"));

@@ -49,7 +49,8 @@ nk_wine_test(windows_binding_without_host without-host unit_tests.exe NONE
 
 add_test(NAME windows_dll_exports
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-dll-exports.sh
-                 ${CMAKE_OBJDUMP} ${NK_PE_FORMAT} $<TARGET_FILE:QMStaffSetPanel>)
+                 ${CMAKE_OBJDUMP} ${NK_PE_FORMAT} $<TARGET_FILE:QMStaffSetPanel>
+                 ${CMAKE_SOURCE_DIR}/shell/EntryPointList.h)
 
 # The interactive host driven by real X input (xdotool) on the session's display.
 add_test(NAME windows_try_real_input

@@ -47,7 +47,7 @@ TEST(RecordBase, ObjectsWithoutDataNeverReachTheHostWithASave) {
     HostAt h(kHost12);
     EXPECT_EQ(0, Staves().LoadAll());
     NKSystemStaves emptyList;
-    EXPECT_EQ(0, emptyList.LoadAllForItem(SetList(1)));
+    EXPECT_EQ(0, emptyList.LoadAllForItem(StaffSetList(1)));
     h.host.Log().Clear();
 
     NKStaff fresh;
@@ -114,86 +114,86 @@ TEST(RecordBase, CollectionTagOverrideLoadsAndSavesUnderThatTag) {
 
     // Lists under an overriding tag live wherever the host keeps that tag: here with the
     // document's records, not the part's.
-    h.Records().Put({other, SetList(1), 0}, StaffListEntry(6, 0));
-    h.Records().Put({other, SetList(1), 1}, StaffListEntry(8, -288));
+    h.Records().Put({other, StaffSetList(1), 0}, StaffListEntry(6, 0));
+    h.Records().Put({other, StaffSetList(1), 1}, StaffListEntry(8, -288));
     NKSystemStaves list;
     list.tagOverride = other;
-    ASSERT_EQ(2, list.LoadAllForItem(SetList(1)));
+    ASSERT_EQ(2, list.LoadAllForItem(StaffSetList(1)));
     EXPECT_EQ((std::vector<uint16_t>{6, 8}), StaffNumbers(list));
     list.RemoveAt(0);
-    ASSERT_TRUE(list.SaveAllForItem(SetList(1)));
-    EXPECT_EQ((std::vector<int16_t>{0}), SubNumbers(h.Records(), other, SetList(1)));
-    EXPECT_EQ(8, ReadLittleEndian16(*h.Records().Find({other, SetList(1), 0}), 0));
-    EXPECT_TRUE(h.Part(0).ItemRecords(kList, SetList(1)).empty());
+    ASSERT_TRUE(list.SaveAllForItem(StaffSetList(1)));
+    EXPECT_EQ((std::vector<int16_t>{0}), SubNumbers(h.Records(), other, StaffSetList(1)));
+    EXPECT_EQ(8, ReadLittleEndian16(*h.Records().Find({other, StaffSetList(1), 0}), 0));
+    EXPECT_TRUE(h.Part(0).ItemRecords(kList, StaffSetList(1)).empty());
 }
 
 TEST(RecordBase, LoadAllForItemReadsSubNumbersUpToTheFirstGap) {
     HostAt h(kHost12);
     RecordStore& part = h.Part(0);
-    part.Put({kList, SetList(1), 0}, StaffListEntry(3, 0));
-    part.Put({kList, SetList(1), 1}, StaffListEntry(1, -288));
-    part.Put({kList, SetList(1), 2}, StaffListEntry(7, -576));
-    part.Put({kList, SetList(1), 4}, StaffListEntry(9, -864));
-    part.Put({kList, SetList(2), 0}, StaffListEntry(2, 0));
+    part.Put({kList, StaffSetList(1), 0}, StaffListEntry(3, 0));
+    part.Put({kList, StaffSetList(1), 1}, StaffListEntry(1, -288));
+    part.Put({kList, StaffSetList(1), 2}, StaffListEntry(7, -576));
+    part.Put({kList, StaffSetList(1), 4}, StaffListEntry(9, -864));
+    part.Put({kList, StaffSetList(2), 0}, StaffListEntry(2, 0));
 
     NKSystemStaves list;
-    ASSERT_EQ(3, list.LoadAllForItem(SetList(1)));
+    ASSERT_EQ(3, list.LoadAllForItem(StaffSetList(1)));
     EXPECT_EQ((std::vector<uint16_t>{3, 1, 7}), StaffNumbers(list));
     EXPECT_EQ(-576, list.StaffAt(2)->Distance());
     EXPECT_EQ(2, list.StaffAt(2)->KeySub());
 
     // Loading again replaces, never appends.
-    ASSERT_EQ(1, list.LoadAllForItem(SetList(2)));
+    ASSERT_EQ(1, list.LoadAllForItem(StaffSetList(2)));
     EXPECT_EQ((std::vector<uint16_t>{2}), StaffNumbers(list));
 }
 
 TEST(RecordBase, DeleteAllForItemStartsFromSubNumberZero) {
     HostAt h(kHost12);
     RecordStore& part = h.Part(0);
-    part.Put({kList, SetList(1), 1}, StaffListEntry(3, 0));
-    part.Put({kList, SetList(1), 2}, StaffListEntry(4, 0));
+    part.Put({kList, StaffSetList(1), 1}, StaffListEntry(3, 0));
+    part.Put({kList, StaffSetList(1), 2}, StaffListEntry(4, 0));
     NKSystemStaves list;
-    EXPECT_TRUE(list.DeleteAllForItem(SetList(1)));
-    EXPECT_EQ((std::vector<int16_t>{1, 2}), SubNumbers(part, kList, SetList(1)));
+    EXPECT_TRUE(list.DeleteAllForItem(StaffSetList(1)));
+    EXPECT_EQ((std::vector<int16_t>{1, 2}), SubNumbers(part, kList, StaffSetList(1)));
     EXPECT_EQ(0u, h.host.Log().CountOf("NX_DeleteEData"));
 
-    WriteStaffList(part, SetList(2), {{1, 0}, {2, -288}, {3, -576}});
-    part.Put({kList, SetList(2), 5}, StaffListEntry(8, 0)); // behind a gap: not the list's
-    EXPECT_TRUE(list.DeleteAllForItem(SetList(2)));
-    EXPECT_EQ((std::vector<int16_t>{5}), SubNumbers(part, kList, SetList(2)));
-    EXPECT_EQ((std::vector<int16_t>{1, 2}), SubNumbers(part, kList, SetList(1)));
+    WriteStaffList(part, StaffSetList(2), {{1, 0}, {2, -288}, {3, -576}});
+    part.Put({kList, StaffSetList(2), 5}, StaffListEntry(8, 0)); // behind a gap: not the list's
+    EXPECT_TRUE(list.DeleteAllForItem(StaffSetList(2)));
+    EXPECT_EQ((std::vector<int16_t>{5}), SubNumbers(part, kList, StaffSetList(2)));
+    EXPECT_EQ((std::vector<int16_t>{1, 2}), SubNumbers(part, kList, StaffSetList(1)));
 
     // From the top down: a refused delete leaves the lower entries in place.
-    WriteStaffList(part, SetList(3), {{1, 0}, {2, -288}, {3, -576}});
+    WriteStaffList(part, StaffSetList(3), {{1, 0}, {2, -288}, {3, -576}});
     h.host.FailCall({"NX_DeleteEData"}, 2);
-    EXPECT_FALSE(list.DeleteAllForItem(SetList(3)));
-    EXPECT_EQ((std::vector<int16_t>{0, 1}), SubNumbers(part, kList, SetList(3)));
+    EXPECT_FALSE(list.DeleteAllForItem(StaffSetList(3)));
+    EXPECT_EQ((std::vector<int16_t>{0, 1}), SubNumbers(part, kList, StaffSetList(3)));
 }
 
 TEST(RecordBase, SaveAllForItemMakesTheHostListEqualToTheCollection) {
     HostAt h(kHost12);
     RecordStore& part = h.Part(0);
-    WriteStaffList(part, SetList(4), {{1, 0}, {2, -288}, {3, -576}, {4, -864}});
-    WriteStaffList(part, SetList(5), {{6, 0}});
+    WriteStaffList(part, StaffSetList(4), {{1, 0}, {2, -288}, {3, -576}, {4, -864}});
+    WriteStaffList(part, StaffSetList(5), {{6, 0}});
 
     NKSystemStaves list;
-    ASSERT_EQ(4, list.LoadAllForItem(SetList(4)));
+    ASSERT_EQ(4, list.LoadAllForItem(StaffSetList(4)));
     list.RemoveAt(0);
     list.RemoveAt(1);
-    ASSERT_TRUE(list.SaveAllForItem(SetList(4)));
-    EXPECT_EQ((std::vector<ListEntry>{{2, -288}, {4, -864}}), ReadStaffList(part, SetList(4)));
-    EXPECT_EQ((std::vector<int16_t>{0, 1}), SubNumbers(part, kList, SetList(4)));
+    ASSERT_TRUE(list.SaveAllForItem(StaffSetList(4)));
+    EXPECT_EQ((std::vector<ListEntry>{{2, -288}, {4, -864}}), ReadStaffList(part, StaffSetList(4)));
+    EXPECT_EQ((std::vector<int16_t>{0, 1}), SubNumbers(part, kList, StaffSetList(4)));
 
     NKSystemStaves empty;
-    EXPECT_TRUE(empty.SaveAllForItem(SetList(4)));
-    EXPECT_TRUE(ReadStaffList(part, SetList(4)).empty());
-    EXPECT_EQ(1u, ReadStaffList(part, SetList(5)).size());
+    EXPECT_TRUE(empty.SaveAllForItem(StaffSetList(4)));
+    EXPECT_TRUE(ReadStaffList(part, StaffSetList(4)).empty());
+    EXPECT_EQ(1u, ReadStaffList(part, StaffSetList(5)).size());
 
     // When the old entries cannot be removed, nothing new is written.
-    ASSERT_EQ(1, list.LoadAllForItem(SetList(5)));
+    ASSERT_EQ(1, list.LoadAllForItem(StaffSetList(5)));
     h.host.FailCall({"NX_DeleteEData"}, 1);
     h.host.Log().Clear();
-    EXPECT_FALSE(list.SaveAllForItem(SetList(5)));
+    EXPECT_FALSE(list.SaveAllForItem(StaffSetList(5)));
     EXPECT_EQ(0u, h.host.Log().CountOf("NX_CreateEData"));
 }
 
@@ -211,11 +211,11 @@ TEST(RecordBase, ReloadKeepsTheAddressingOfItsClass) {
     EXPECT_EQ(0, staff.KeySub());
     EXPECT_EQ(50, staff.NameTextBlock());
 
-    WriteStaffList(h.Part(0), SetList(1), {{1, 0}, {2, -288}, {3, -576}});
+    WriteStaffList(h.Part(0), StaffSetList(1), {{1, 0}, {2, -288}, {3, -576}});
     NKSystemStaff entry;
-    ASSERT_TRUE(entry.Load(SetList(1), 2));
-    WriteStaffList(h.Part(0), SetList(1), {{1, 0}, {2, -288}, {8, -600}});
-    h.Part(0).Put({SimTag("dtLP"), SetList(1), 8}, StaffPercentRecord(80));
+    ASSERT_TRUE(entry.Load(StaffSetList(1), 2));
+    WriteStaffList(h.Part(0), StaffSetList(1), {{1, 0}, {2, -288}, {8, -600}});
+    h.Part(0).Put({SimTag("dtLP"), StaffSetList(1), 8}, StaffPercentRecord(80));
     ASSERT_TRUE(entry.Reload());
     EXPECT_EQ(2, entry.KeySub());
     EXPECT_EQ(8, entry.StaffNumber());
@@ -231,10 +231,10 @@ TEST(RecordBase, AHostThatOverReportsCannotMakeASaveReachPastTheRecord) {
     h.Records().Put({SimTag("SOIS"), 3, 0}, longStaff);
     Bytes longEntry = StaffListEntry(3, -288);
     longEntry.resize(40, 0xCD);
-    h.Part(0).Put({kList, SetList(1), 0}, longEntry);
+    h.Part(0).Put({kList, StaffSetList(1), 0}, longEntry);
     Bytes longCompanion = StaffPercentRecord(90);
     longCompanion.resize(32, 0xCD);
-    h.Part(0).Put({SimTag("dtLP"), SetList(1), 3}, longCompanion);
+    h.Part(0).Put({SimTag("dtLP"), StaffSetList(1), 3}, longCompanion);
 
     NKStaff staff;
     ASSERT_TRUE(staff.Load(3));
@@ -249,11 +249,11 @@ TEST(RecordBase, AHostThatOverReportsCannotMakeASaveReachPastTheRecord) {
     }
 
     NKSystemStaves list;
-    ASSERT_EQ(1, list.LoadAllForItem(SetList(1)));
+    ASSERT_EQ(1, list.LoadAllForItem(StaffSetList(1)));
     EXPECT_EQ(90, list.StaffAt(0)->staffPercent);
-    ASSERT_TRUE(list.SaveAllForItem(SetList(2)));
-    EXPECT_EQ(24u, h.Part(0).Find({kList, SetList(2), 0})->size());
-    EXPECT_EQ(StaffPercentRecord(90), *h.Part(0).Find({SimTag("dtLP"), SetList(2), 3}));
+    ASSERT_TRUE(list.SaveAllForItem(StaffSetList(2)));
+    EXPECT_EQ(24u, h.Part(0).Find({kList, StaffSetList(2), 0})->size());
+    EXPECT_EQ(StaffPercentRecord(90), *h.Part(0).Find({SimTag("dtLP"), StaffSetList(2), 3}));
 }
 
 TEST(RecordGuards, AHostThatDoesNotMoveTheKeyEndsTheEnumeration) {

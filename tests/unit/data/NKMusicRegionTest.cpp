@@ -61,8 +61,8 @@ TEST(MusicRegion, RecordBytesRoundTrip) {
 TEST(MusicRegion, SameRegionComparesStavesThroughTheHost) {
     HostAt h(kHost12);
     WriteStaffList(h.Part(0), 0, {{5, 0}, {6, -288}, {7, -576}});
-    WriteStaffList(h.Part(0), SetList(1), {{6, 0}, {7, -288}});
-    const auto setList = static_cast<uint16_t>(SetList(1));
+    WriteStaffList(h.Part(0), StaffSetList(1), {{6, 0}, {7, -288}});
+    const auto setList = static_cast<uint16_t>(StaffSetList(1));
 
     NKMusicRegion whole = Region(0, 2, 0, 3);
     NKMusicRegion sameStaves = Region(0, 2, setList, 2); // slot 2 of set 1 is staff 7 too
@@ -70,7 +70,7 @@ TEST(MusicRegion, SameRegionComparesStavesThroughTheHost) {
     EXPECT_TRUE(whole.IsSameRegion(&sameStaves));
     auto lookups = h.host.Log().CallsOf("NX_SlotToInst");
     ASSERT_EQ(4u, lookups.size());
-    EXPECT_EQ(SetList(1), lookups[3].arguments[1]); // the item number, not its bit pattern
+    EXPECT_EQ(StaffSetList(1), lookups[3].arguments[1]); // the item number, not its bit pattern
 
     // Same staff at the start, but counted in another list.
     NKMusicRegion otherList = Region(setList, 1, 0, 3);

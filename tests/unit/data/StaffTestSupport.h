@@ -46,9 +46,4 @@ struct HostAt {
     }
 };
 
-// The list item number of staff set n.
-constexpr int16_t SetList(int n) {
-    return static_cast<int16_t>(n - 37);
-}
-
 } // namespace stafftest

@@ -87,9 +87,9 @@ protected:
 
 TEST_F(BoxWhileDocumentChanges, DeletingASetTheHostUndidMeanwhileLosesNothing) {
     const SimDocument::Contents beforeCreate = document.Snapshot();
-    ASSERT_TRUE(UserInput::ClickRow(Item(kStaffSetListId), 2));
-    ASSERT_TRUE(UserInput::TypeText(Item(kNameEditId), u"Winds"));
-    ASSERT_TRUE(UserInput::ClickButton(Item(kCreateButtonId)));
+    ASSERT_TRUE(UserInput::ClickRow(Item(NK_PANEL_SET_LIST), 2));
+    ASSERT_TRUE(UserInput::TypeText(Item(NK_PANEL_NAME_FIELD), u"Winds"));
+    ASSERT_TRUE(UserInput::ClickButton(Item(NK_PANEL_CREATE_SET)));
     ASSERT_EQ(1u, document.UndoHistory().size()) << "set 2 was created";
     const SimDocument::Contents created = document.Snapshot();
     Tick(); // the new set's count reaches the list, and its buttons with it
@@ -97,7 +97,7 @@ TEST_F(BoxWhileDocumentChanges, DeletingASetTheHostUndidMeanwhileLosesNothing) {
     {
         WhileNextBoxIsOpen box(
             desktop, [&] { document.Undo(); }, IDYES);
-        ASSERT_TRUE(UserInput::ClickButton(Item(kDeleteButtonId)));
+        ASSERT_TRUE(UserInput::ClickButton(Item(NK_PANEL_DELETE_SET)));
         EXPECT_EQ(std::vector<std::u16string>{u"Delete Staff Set?"}, box.captions);
     }
     desktop.PumpMessages();
@@ -118,7 +118,7 @@ protected:
     void PressAndAnswerYesAfterSwitching(int button, const char16_t* caption) {
         const SimDocument::Contents shown = document.Snapshot();
         const SimDocument::Contents otherBefore = other.Snapshot();
-        ASSERT_TRUE(UserInput::ClickRow(Item(kStaffSetListId), kSampleNamedSet));
+        ASSERT_TRUE(UserInput::ClickRow(Item(NK_PANEL_SET_LIST), kSampleNamedSet));
         {
             WhileNextBoxIsOpen box(
                 desktop, [&] { host.SwitchToDocument(other.Id()); }, IDYES);
@@ -143,11 +143,11 @@ protected:
 };
 
 TEST_F(YesAfterADocumentSwitch, DeletesNoSet) {
-    PressAndAnswerYesAfterSwitching(kDeleteButtonId, u"Delete Staff Set?");
+    PressAndAnswerYesAfterSwitching(NK_PANEL_DELETE_SET, u"Delete Staff Set?");
 }
 
 TEST_F(YesAfterADocumentSwitch, ReplacesNoSet) {
-    PressAndAnswerYesAfterSwitching(kCreateButtonId, u"Replace Current Staff Set?");
+    PressAndAnswerYesAfterSwitching(NK_PANEL_CREATE_SET, u"Replace Current Staff Set?");
 }
 
 } // namespace

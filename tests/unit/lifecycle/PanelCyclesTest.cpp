@@ -85,12 +85,12 @@ protected:
         desktop.PumpMessages();
         HWND dialog = Panel()->dialogHandle;
         ASSERT_NE(nullptr, dialog);
-        SendMessageW(dialog, WM_TIMER, kPanelTimerId, 0);
+        SendMessageW(dialog, WM_TIMER, NK_PANEL_TIMER, 0);
         // Five rows, so that every count is taken with the same row selected.
         Panel()->setList->SelectRow(cycle % 5);
         if (cycle % 2 == 0)
-            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kCloseButtonId, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, kCloseButtonId)));
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(NK_PANEL_CLOSE, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, NK_PANEL_CLOSE)));
         else
             SendMessageW(dialog, WM_CLOSE, 0, 0);
         desktop.PumpMessages();
@@ -104,7 +104,7 @@ protected:
         desktop.PumpMessages();
         ASSERT_NE(nullptr, Panel());
         ASSERT_NE(nullptr, Panel()->dialogHandle);
-        SendMessageW(Panel()->dialogHandle, WM_TIMER, kPanelTimerId, 0);
+        SendMessageW(Panel()->dialogHandle, WM_TIMER, NK_PANEL_TIMER, 0);
         TerminatePanel();
         desktop.PumpMessages();
         ASSERT_EQ(nullptr, Panel());
@@ -158,7 +158,7 @@ protected:
             desktop.PumpMessages();
             const std::vector<HWND> open = PluginDialogs::Open();
             ASSERT_EQ(1u, open.size());
-            SendMessageW(open[0], WM_TIMER, kPanelTimerId, 0);
+            SendMessageW(open[0], WM_TIMER, NK_PANEL_TIMER, 0);
             module.Terminate();
             desktop.PumpMessages();
             ASSERT_TRUE(PluginDialogs::Open().empty());

@@ -10,6 +10,7 @@
 #include "framework/ui/NKUI.h"
 #include "shell/EntryPoints.h"
 #include "shell/PanelInvocation.h"
+#include "simhost/desktop/PanelFacts.h"
 #include "simhost/desktop/UserInput.h"
 #include "simhost/documents/SampleScore.h"
 #include "tests/support/FreshModule.h"
@@ -55,7 +56,7 @@ protected:
         const std::vector<HWND> open = PluginDialogs::Open();
         ASSERT_EQ(1u, open.size());
         EXPECT_EQ(open[0], panel->dialogHandle);
-        HWND list = GetDlgItem(panel->dialogHandle, kStaffSetListId);
+        HWND list = GetDlgItem(panel->dialogHandle, NK_PANEL_SET_LIST);
         EXPECT_EQ(kStaffSetRows, SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
         EXPECT_EQ(kStaffSetRows, panel->setList->rows.Count());
     }
@@ -73,7 +74,7 @@ protected:
 // A user's selection of a row, as the list reports it to the dialog.
 NMLISTVIEW RowSelectedNotice(int row) {
     NMLISTVIEW change{};
-    change.hdr.idFrom = kStaffSetListId;
+    change.hdr.idFrom = NK_PANEL_SET_LIST;
     change.hdr.code = LVN_ITEMCHANGED;
     change.iItem = row;
     change.uNewState = LVIS_SELECTED | LVIS_FOCUSED;
@@ -87,10 +88,12 @@ void DeliverStrayMessages(HWND dialog, NKStaffSetPanelWindow* panel) {
     DialogCallback(dialog, WM_SIZE, SIZE_RESTORED, MAKELPARAM(400, 250), panel);
     DialogCallback(dialog, WM_ACTIVATE, WA_ACTIVE, 0, panel);
     NMLISTVIEW selected = RowSelectedNotice(kSampleNamedSet);
-    DialogCallback(dialog, WM_NOTIFY, kStaffSetListId, reinterpret_cast<LPARAM>(&selected), panel);
-    DialogCallback(dialog, WM_TIMER, kPanelTimerId, 0, panel);
-    for (int id : {kSwitchButtonId, kNameEditId, kRenameButtonId, kCreateButtonId, kAddButtonId,
-                   kRemoveButtonId, kUpButtonId, kDownButtonId, kDeleteButtonId, kCloseButtonId})
+    DialogCallback(dialog, WM_NOTIFY, NK_PANEL_SET_LIST, reinterpret_cast<LPARAM>(&selected),
+                   panel);
+    DialogCallback(dialog, WM_TIMER, NK_PANEL_TIMER, 0, panel);
+    for (int id : {NK_PANEL_SWITCH_TO, NK_PANEL_NAME_FIELD, NK_PANEL_RENAME, NK_PANEL_CREATE_SET,
+                   NK_PANEL_ADD_STAVES, NK_PANEL_REMOVE_STAVES, NK_PANEL_MOVE_UP,
+                   NK_PANEL_MOVE_DOWN, NK_PANEL_DELETE_SET, NK_PANEL_CLOSE})
         DialogCallback(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0, panel);
     DialogCallback(dialog, WM_ACTIVATE, WA_INACTIVE, 0, panel);
 }
@@ -176,8 +179,8 @@ TEST_F(PanelMisuse, MessagesBeforeInitDialogLeaveAPanelThatOpensWhole) {
     NKStaffSetPanelWindow panel(&ui);
     panel.SetUpControls();
     EarlyMessages early{&panel};
-    ASSERT_TRUE(Host_NX_Dialog(PanelFacts::kTemplateId, &EarlyMessages::Callback,
-                               desktop.MainWindow(), 0, &early, kInterfaceVersion));
+    ASSERT_TRUE(Host_NX_Dialog(NK_PANEL_TEMPLATE, &EarlyMessages::Callback, desktop.MainWindow(), 0,
+                               &early, kInterfaceVersion));
     desktop.PumpMessages();
 
     ASSERT_TRUE(early.delivered);
@@ -205,7 +208,7 @@ TEST_F(PanelMisuse, AHostThatDestroysTheDialogLeavesAPanelThatOpensAgain) {
     desktop.PumpMessages();
     EXPECT_EQ(nullptr, panel->dialogHandle) << "the panel still holds the destroyed dialog";
 
-    DialogCallback(destroyed, WM_TIMER, kPanelTimerId, 0, panel); // a tick already on its way
+    DialogCallback(destroyed, WM_TIMER, NK_PANEL_TIMER, 0, panel); // a tick already on its way
     ASSERT_EQ(panel, OpenPanel());
     ASSERT_NO_FATAL_FAILURE(ExpectPanelShowing(panel));
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/substitute/ModuleRegistry.h"
+#include "resources/StaffSetPanelIds.h"
 #include "shell/HostBridge.h"
 #include "simhost/hostfunctions/SimHost.h"
 #include "tests/support/EveryBridgeFunction.h"
@@ -71,7 +72,7 @@ TEST_F(HostBindingTest, AFunctionTheHostLacksIsLookedUpOnceAndAnswersMissing) {
     host.ScriptResult("NX_GetCurrentPartID", 4);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(-1, NX_GetCurrentPartID());
-        EXPECT_EQ(0, NX_Dialog(20128, nullptr, nullptr, nullptr));
+        EXPECT_EQ(0, NX_Dialog(NK_PANEL_TEMPLATE, nullptr, nullptr, nullptr));
     }
     EXPECT_EQ(1u, ProcLookupsOf("NX_GetCurrentPartID"));
     EXPECT_EQ(1u, ProcLookupsOf("NX_Dialog"));

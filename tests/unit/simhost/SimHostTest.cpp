@@ -37,8 +37,8 @@ TEST(SimulatedHost, SampleScoreKeepsStaffListsPerPartAndNumbersSharedNames) {
         SimDocument& score = AddSampleScore(host);
         EXPECT_EQ(20u, ReadStaffList(score.PartRecords(0), 0).size());
         EXPECT_EQ(1u, ReadStaffList(score.PartRecords(1), 0).size());
-        EXPECT_EQ(7u, ReadStaffList(score.PartRecords(0), kSampleNamedSet - 37).size());
-        auto strings = ReadStaffList(score.PartRecords(0), kSampleUnnamedSet - 37);
+        EXPECT_EQ(7u, ReadStaffList(score.PartRecords(0), StaffSetList(kSampleNamedSet)).size());
+        auto strings = ReadStaffList(score.PartRecords(0), StaffSetList(kSampleUnnamedSet));
         ASSERT_EQ(5u, strings.size());
         EXPECT_EQ(0, strings[0].distance);
         EXPECT_EQ((ListEntry{18, -4 * 288}), strings[4]);
@@ -63,14 +63,14 @@ TEST(SimulatedHost, EditsCancelExactlyAndUndoAsOneNamedStep) {
 
     ASSERT_TRUE(score.StartEdit("Staff Set Panel"));
     EXPECT_FALSE(score.StartEdit("nested")) << "one edit at a time";
-    score.PartRecords(0).Erase({SimTag("SOIu"), kSampleNamedSet - 37, 0});
+    score.PartRecords(0).Erase({SimTag("SOIu"), StaffSetList(kSampleNamedSet), 0});
     score.Records().Put({SimTag("SODT"), 9, 0}, {1, 2, 3});
     ASSERT_TRUE(score.CancelEdit());
     EXPECT_TRUE(score.Snapshot() == original);
     EXPECT_TRUE(score.UndoHistory().empty());
 
     ASSERT_TRUE(score.StartEdit("Staff Set Panel"));
-    score.PartRecords(0).Erase({SimTag("SOIu"), kSampleNamedSet - 37, 0});
+    score.PartRecords(0).Erase({SimTag("SOIu"), StaffSetList(kSampleNamedSet), 0});
     ASSERT_TRUE(score.EndEdit());
     const SimDocument::Contents changed = score.Snapshot();
     EXPECT_EQ(std::vector<std::string>{"Staff Set Panel"}, score.UndoHistory());

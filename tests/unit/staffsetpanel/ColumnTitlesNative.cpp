@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_P(ColumnTitlesTest, EveryColumnIsWideEnoughForItsWholeTitle) {
-    const HWND list = Item(kStaffSetListId);
+    const HWND list = Item(NK_PANEL_SET_LIST);
     for (int column = 0; column < 5; ++column) {
         const auto width = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
         EXPECT_GE(width, GetParam().wholeTitle[column])

@@ -27,8 +27,8 @@ using PanelWindowTest = OpenPanelTest;
 
 TEST_F(PanelWindowTest, CreatingOnTheAllStavesRowAsksForASetRow) {
     document.SelectSlots(2, 4);
-    ASSERT_TRUE(UserInput::ClickRow(Item(kStaffSetListId), 0));
-    ASSERT_FALSE(IsWindowEnabled(Item(kCreateButtonId))) << "no user reaches the command here";
+    ASSERT_TRUE(UserInput::ClickRow(Item(NK_PANEL_SET_LIST), 0));
+    ASSERT_FALSE(IsWindowEnabled(Item(NK_PANEL_CREATE_SET))) << "no user reaches the command here";
     host.Log().Clear();
 
     EXPECT_TRUE(panel->HandleCommand(panel->createButton));
@@ -77,31 +77,31 @@ TEST_F(PanelWindowTest, InvokingAfterCloseReopensTheSamePanelForTheFirstHostWind
     EXPECT_EQ(reinterpret_cast<intptr_t>(panel), calls[1].arguments[4]);
 }
 
-// The real timer's period, once: everywhere else ticks are delivered by the host when a test
-// or scenario says so. Under Windows the panel's own timer runs for a second and a half of
-// real time; natively the substitute records the timer the panel asked for.
-TEST_F(PanelWindowTest, OpeningStartsTimerTwoWithAPeriodOf200Milliseconds) {
+// The panel's own timer, not a tick a test or the host sends: when the window system lets it
+// fire, the list catches up with a change made behind the panel. Under Windows that is the
+// first WM_TIMER the system puts in the dialog's queue; natively the substitute makes time
+// pass for every timer that was set.
+TEST_F(PanelWindowTest, ThePanelsOwnTimerCatchesTheListUpWithAChangeBehindIt) {
+    const int32_t row = ListRowOfSet(2);
+    ASSERT_EQ(0, panel->setList->RowOfItem(row)->UserData);
+    WriteStaffList(document.PartRecords(0), StaffSetList(2), {{1, 0}});
+
+    MSG message{};
 #ifdef _WIN32
-    int ticks = 0;
+    // Waits for the tick, not for a time: the bound only ends a test whose panel set no timer.
     const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 1500) {
-        MSG message;
-        while (PeekMessageW(&message, panel->dialogHandle, WM_TIMER, WM_TIMER, PM_REMOVE)) {
-            EXPECT_EQ(kPanelTimerId, message.wParam);
-            ++ticks;
-        }
-        Sleep(10);
+    while (!PeekMessageW(&message, panel->dialogHandle, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+        const DWORD waited = GetTickCount() - start;
+        ASSERT_LT(waited, 10000u) << "no tick reached the panel";
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10000 - waited, QS_TIMER);
     }
-    // Seven ticks in 1.5 s at 200 ms; a slow machine may lose one or two, never gain any.
-    EXPECT_GE(ticks, 3);
-    EXPECT_LE(ticks, 8);
 #else
-    const std::vector<substitute::ActiveTimer> timers = substitute::ActiveTimers();
-    ASSERT_EQ(1u, timers.size());
-    EXPECT_EQ(panel->dialogHandle, timers[0].window);
-    EXPECT_EQ(kPanelTimerId, timers[0].id);
-    EXPECT_EQ(200u, timers[0].period);
+    substitute::TickTimers();
+    ASSERT_TRUE(PeekMessageW(&message, panel->dialogHandle, WM_TIMER, WM_TIMER, PM_REMOVE))
+        << "no tick reached the panel";
 #endif
+    DispatchMessageW(&message);
+    EXPECT_EQ(1, panel->setList->RowOfItem(row)->UserData);
 }
 
 // Showing the new dialog activates it within the same call from the host, which may take
@@ -115,7 +115,7 @@ TEST_F(PanelWindowTest, AnActivationAfterReopeningShowsAChangeMadeBehindThePanel
     ASSERT_NE(nullptr, panel->setList->RowOfItem(ListRowOfSet(2)));
     ASSERT_EQ(0, panel->setList->RowOfItem(ListRowOfSet(2))->UserData);
 
-    WriteStaffList(document.PartRecords(0), StaffSetItem(2), {{1, 0}});
+    WriteStaffList(document.PartRecords(0), StaffSetList(2), {{1, 0}});
     SetActiveWindow(desktop.MainWindow());
     SetActiveWindow(panel->dialogHandle);
     desktop.PumpMessages();

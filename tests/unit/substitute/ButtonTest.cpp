@@ -3,6 +3,9 @@
 // expectation.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "resources/StaffSetPanelIds.h"
 #include "simhost/desktop/UserInput.h"
 #include "tests/support/DialogProbe.h"
 #include "tests/unit/substitute/ReliedMessages.h"
@@ -13,7 +16,9 @@ using relied::Relied;
 
 namespace {
 
-constexpr int kAddStaves = 105;
+constexpr int kAddStaves = NK_PANEL_ADD_STAVES;
+// What the dialog is told when "&Add Staves" is clicked.
+const std::string kAddStavesClicked = "dlg WM_COMMAND " + std::to_string(kAddStaves);
 
 class Button : public ::testing::Test {
 protected:
@@ -25,7 +30,7 @@ protected:
 
 TEST_F(Button, AClickTakesTheFocusAndTellsTheDialogOnce) {
     EXPECT_TRUE(UserInput::ClickButton(panel.Item(kAddStaves)));
-    EXPECT_EQ((Lines{"dlg WM_COMMAND 105"}), Relied(panel.log.Take()));
+    EXPECT_EQ((Lines{kAddStavesClicked}), Relied(panel.log.Take()));
     EXPECT_EQ(panel.Item(kAddStaves), GetFocus());
 }
 
@@ -33,7 +38,7 @@ TEST_F(Button, AClickOnAButtonOfAnInactiveDialogActivatesTheDialogFirst) {
     SetActiveWindow(panel.log.host);
     panel.log.Take();
     UserInput::ClickButton(panel.Item(kAddStaves));
-    EXPECT_EQ((Lines{"dlg WM_ACTIVATE 1", "dlg WM_COMMAND 105"}), Relied(panel.log.Take()));
+    EXPECT_EQ((Lines{"dlg WM_ACTIVATE 1", kAddStavesClicked}), Relied(panel.log.Take()));
 }
 
 TEST_F(Button, ADisabledButtonIgnoresTheUserButNotBmClick) {
@@ -45,7 +50,7 @@ TEST_F(Button, ADisabledButtonIgnoresTheUserButNotBmClick) {
     // Windows' own click message still clicks it (measured under Wine), though the button
     // cannot take the focus.
     SendMessageW(button, BM_CLICK, 0, 0);
-    EXPECT_EQ((Lines{"dlg WM_COMMAND 105"}), Relied(panel.log.Take()));
+    EXPECT_EQ((Lines{kAddStavesClicked}), Relied(panel.log.Take()));
     EXPECT_EQ(panel.list, GetFocus());
 
     EnableWindow(button, TRUE);

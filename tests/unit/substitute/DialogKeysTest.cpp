@@ -7,6 +7,7 @@
 // measured.
 #include <gtest/gtest.h>
 
+#include "simhost/desktop/PanelFacts.h"
 #include "simhost/desktop/UserInput.h"
 #include "tests/support/DialogProbe.h"
 #include "tests/unit/substitute/ReliedMessages.h"
@@ -43,7 +44,7 @@ protected:
     int DefaultStyleId() const {
         for (int id : PanelFacts::kItemsInTabOrder)
             if ((GetWindowLongW(panel.Item(id), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON &&
-                id != PanelFacts::kListId && id != PanelFacts::kNameFieldId)
+                id != NK_PANEL_SET_LIST && id != NK_PANEL_NAME_FIELD)
                 return id;
         return 0;
     }
@@ -56,26 +57,30 @@ protected:
 TEST_F(DialogKeys, EachControlAsksForTheKeysOfItsKind) {
     EXPECT_EQ(DLGC_WANTCHARS | DLGC_WANTARROWS, SendMessageW(panel.list, WM_GETDLGCODE, 0, 0));
     EXPECT_EQ(DLGC_BUTTON | DLGC_DEFPUSHBUTTON,
-              SendMessageW(panel.Item(PanelFacts::kSwitchToId), WM_GETDLGCODE, 0, 0));
+              SendMessageW(panel.Item(NK_PANEL_SWITCH_TO), WM_GETDLGCODE, 0, 0));
     EXPECT_EQ(DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON,
-              SendMessageW(panel.Item(PanelFacts::kCloseId), WM_GETDLGCODE, 0, 0));
+              SendMessageW(panel.Item(NK_PANEL_CLOSE), WM_GETDLGCODE, 0, 0));
     EXPECT_EQ(DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS,
-              SendMessageW(panel.Item(PanelFacts::kNameFieldId), WM_GETDLGCODE, 0, 0));
+              SendMessageW(panel.Item(NK_PANEL_NAME_FIELD), WM_GETDLGCODE, 0, 0));
     EXPECT_EQ(MAKELONG(IDOK, DC_HASDEFID), SendMessageW(panel.dialog, DM_GETDEFID, 0, 0));
 }
 
 TEST_F(DialogKeys, TabGoesThroughTheEnabledTabStopsInTemplateOrderAndWraps) {
-    EnableWindow(panel.Item(PanelFacts::kAddStavesId), FALSE);
-    EnableWindow(panel.Item(PanelFacts::kMoveUpId), FALSE);
+    EnableWindow(panel.Item(NK_PANEL_ADD_STAVES), FALSE);
+    EnableWindow(panel.Item(NK_PANEL_MOVE_UP), FALSE);
     std::vector<int> visited;
     for (int i = 0; i < 10; ++i) {
         Press("Tab");
         visited.push_back(FocusId());
     }
-    EXPECT_EQ((std::vector<int>{1, 2, 106, 108, 109, 102, 103, 104, 101, 1}), visited);
+    EXPECT_EQ((std::vector<int>{NK_PANEL_SWITCH_TO, NK_PANEL_CLOSE, NK_PANEL_REMOVE_STAVES,
+                                NK_PANEL_MOVE_DOWN, NK_PANEL_DELETE_SET, NK_PANEL_NAME_FIELD,
+                                NK_PANEL_RENAME, NK_PANEL_CREATE_SET, NK_PANEL_SET_LIST,
+                                NK_PANEL_SWITCH_TO}),
+              visited);
     Press("Shift+Tab");
     Press("Shift+Tab");
-    EXPECT_EQ(104, FocusId()) << "Shift+Tab goes back, wrapping";
+    EXPECT_EQ(NK_PANEL_CREATE_SET, FocusId()) << "Shift+Tab goes back, wrapping";
     EXPECT_TRUE(Relied(panel.log.Take()).empty()) << "moving the focus commands nothing";
 }
 
@@ -86,11 +91,11 @@ TEST_F(DialogKeys, TheDefaultStyleFollowsTheFocusFromPushButtonToPushButtonOnly)
     EXPECT_EQ(2, DefaultStyleId()) << "the focused push button shows as the default";
     Press("Shift+Tab");
     Press("Shift+Tab");
-    EXPECT_EQ(101, FocusId());
+    EXPECT_EQ(NK_PANEL_SET_LIST, FocusId());
     EXPECT_EQ(1, DefaultStyleId());
     for (int i = 0; i < 8; ++i)
         Press("Tab");
-    EXPECT_EQ(102, FocusId());
+    EXPECT_EQ(NK_PANEL_NAME_FIELD, FocusId());
     EXPECT_EQ(1, DefaultStyleId()) << "any other control gives it back to the default id";
     EXPECT_EQ(MAKELONG(IDOK, DC_HASDEFID), SendMessageW(panel.dialog, DM_GETDEFID, 0, 0));
 }
@@ -102,7 +107,7 @@ TEST_F(DialogKeys, EnterOutsideAPushButtonCommandsTheDefaultIdUnlessItIsDisabled
     Press("Enter");
     EXPECT_EQ((Lines{"dlg WM_COMMAND 1", "dlg WM_COMMAND 1"}), Relied(panel.log.Take()))
         << "from the list, then from the name field";
-    EnableWindow(panel.Item(PanelFacts::kSwitchToId), FALSE);
+    EnableWindow(panel.Item(NK_PANEL_SWITCH_TO), FALSE);
     Press("Enter");
     EXPECT_TRUE(Relied(panel.log.Take()).empty());
 }
@@ -126,13 +131,13 @@ TEST_F(DialogKeys, EscapeCommandsCancelWhereverTheFocusIs) {
 TEST_F(DialogKeys, AMnemonicClicksItsEnabledButtonAndNothingElse) {
     Press("Alt+E");
     EXPECT_EQ((Lines{"dlg WM_COMMAND 106"}), Relied(panel.log.Take()));
-    EXPECT_EQ(106, FocusId()) << "the button takes the focus as a click does";
+    EXPECT_EQ(NK_PANEL_REMOVE_STAVES, FocusId()) << "the button takes the focus as a click does";
     EXPECT_EQ(1, DefaultStyleId()) << "but not the default style";
-    EnableWindow(panel.Item(PanelFacts::kDeleteSetId), FALSE);
+    EnableWindow(panel.Item(NK_PANEL_DELETE_SET), FALSE);
     Press("Alt+D");
     Press("Alt+Q");
     EXPECT_TRUE(Relied(panel.log.Take()).empty()) << "a disabled button's mnemonic is nobody's";
-    EXPECT_EQ(106, FocusId());
+    EXPECT_EQ(NK_PANEL_REMOVE_STAVES, FocusId());
     Press("C");
     EXPECT_EQ((Lines{"dlg WM_COMMAND 104"}), Relied(panel.log.Take()))
         << "without Alt from a button, which takes no characters: the first button from the "
@@ -161,7 +166,7 @@ TEST_F(DialogKeys, ArrowKeysInTheListSelectAsAClickDoes) {
         Relied(panel.log.Take()))
         << "Down on the last row and Up on the first do nothing";
     EXPECT_EQ(0, panel.Mark());
-    EXPECT_EQ(101, FocusId());
+    EXPECT_EQ(NK_PANEL_SET_LIST, FocusId());
 }
 
 TEST_F(DialogKeys, SpaceInTheListSelectsTheFocusedRowAgain) {

@@ -7,6 +7,7 @@
 
 #include "platform/substitute/DialogTemplate.h"
 #include "platform/substitute/ModuleRegistry.h"
+#include "resources/StaffSetPanelIds.h"
 #include "tests/support/DialogProbe.h"
 
 namespace {
@@ -26,7 +27,7 @@ std::vector<uint8_t> Bytes(const std::string& path) {
 TEST(DialogTemplate, ThePanelTemplateIsReadFromTheResourceFileBesideTheModule) {
     const std::vector<uint8_t> bytes = Bytes(PanelResourceFile());
     substitute::DialogTemplate dialog;
-    ASSERT_TRUE(substitute::ParseDialogResource(bytes, 20128, dialog));
+    ASSERT_TRUE(substitute::ParseDialogResource(bytes, NK_PANEL_TEMPLATE, dialog));
     EXPECT_EQ(0x90C800C8u, dialog.style);
     EXPECT_EQ(340, dialog.cx);
     EXPECT_EQ(u"QM Staff Set Panel", dialog.title);
@@ -46,7 +47,7 @@ TEST(DialogTemplate, AnotherIdOrCutBytesGiveNoTemplate) {
     EXPECT_FALSE(substitute::ParseDialogResource(bytes, 20129, dialog));
     for (size_t cut : {bytes.size() - 1, bytes.size() / 2, size_t{40}, size_t{3}}) {
         const std::vector<uint8_t> shortened(bytes.begin(), bytes.begin() + cut);
-        EXPECT_FALSE(substitute::ParseDialogResource(shortened, 20128, dialog)) << cut;
+        EXPECT_FALSE(substitute::ParseDialogResource(shortened, NK_PANEL_TEMPLATE, dialog)) << cut;
     }
 }
 
@@ -65,12 +66,13 @@ TEST(DialogTemplate, AModuleWithoutAResourceFileOrATemplateMakesNoDialog) {
     directory.erase(directory.rfind('/') + 1);
     const HMODULE plain = LoadLibraryA((directory + "libnkwin32.so").c_str());
     ASSERT_NE(nullptr, plain);
-    EXPECT_EQ(nullptr, CreateDialogParamW(plain, MAKEINTRESOURCEW(20128), nullptr,
+    EXPECT_EQ(nullptr, CreateDialogParamW(plain, MAKEINTRESOURCEW(NK_PANEL_TEMPLATE), nullptr,
                                           probe::ProbeDialogProc, 0));
     FreeLibrary(plain);
     substitute::RegisterModule("VARLUNE.EXE", {});
-    EXPECT_EQ(nullptr, CreateDialogParamW(GetModuleHandleA("VARLUNE.EXE"), MAKEINTRESOURCEW(20128),
-                                          nullptr, probe::ProbeDialogProc, 0))
+    EXPECT_EQ(nullptr, CreateDialogParamW(GetModuleHandleA("VARLUNE.EXE"),
+                                          MAKEINTRESOURCEW(NK_PANEL_TEMPLATE), nullptr,
+                                          probe::ProbeDialogProc, 0))
         << "a module registered by name has no file";
     substitute::UnregisterModule("VARLUNE.EXE");
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/win32.h"
+#include "resources/StaffSetPanelIds.h"
 
 namespace relied {
 
@@ -31,8 +32,8 @@ using Lines = std::vector<std::string>;
 // The state bits of a list item the panel looks at: the checked state image and the selection.
 constexpr UINT kReadStateBits = 0x2000 | LVIS_SELECTED;
 
-// The panel's name field.
-constexpr const char* kNameFieldId = "102";
+// The panel's name field, as the log writes its id.
+inline const std::string kNameFieldId = std::to_string(NK_PANEL_NAME_FIELD);
 
 inline std::string Hex(UINT value) {
     char text[12];

@@ -1,7 +1,7 @@
 // The dialog callback called directly, as the host calls it, on a window object whose dialog
-// is not open: which virtual operation each message reaches and what the callback answers.
-// This is the one home of that dispatch; NKResourceWindowTest shows what the window system
-// and the host make of it.
+// is not open: what each message does to the window (its result, whether it closes, what
+// reaches the operations a concrete window overrides) and what the callback answers.
+// NKResourceWindowTest shows what the window system and the host make of it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -84,18 +84,14 @@ TEST_F(DialogCallbackTest, MessagesItDoesNotHandleAnswerZeroAndCallNothing) {
 TEST_F(DialogCallbackTest, CommandsOfConfirmingDismissingAndThirdButtonsCloseWithTheirResult) {
     struct Case {
         int id;
-        Calls calls;
         uint16_t result;
     };
-    const Case cases[] = {
-        {TestWindow::kOkId, {"Ok", "CloseWindow"}, 1},
-        {TestWindow::kCancelId, {"Cancel", "CloseWindow"}, 2},
-        {TestWindow::kThirdId, {"Dismiss", "Cancel", "CloseWindow"}, 2},
-    };
+    const Case cases[] = {{TestWindow::kOkId, IDOK},
+                          {TestWindow::kCancelId, IDCANCEL},
+                          {TestWindow::kThirdId, IDCANCEL}};
     for (const Case& c : cases) {
         TestWindow fresh;
         EXPECT_EQ(1, Command(fresh, c.id)) << c.id;
-        EXPECT_EQ(c.calls, fresh.Take()) << c.id;
         EXPECT_EQ(c.result, fresh.dialogResult) << c.id;
         EXPECT_TRUE(fresh.closed) << c.id;
     }
@@ -109,29 +105,30 @@ TEST_F(DialogCallbackTest, ARoleTheDispatchDoesNotKnowIsHandledWithoutACall) {
 
 TEST_F(DialogCallbackTest, OrdinaryControlsAndUnknownIdsReachHandleCommandWhichDecidesTheAnswer) {
     EXPECT_EQ(0, Command(window, TestWindow::kOrdinaryId));
-    EXPECT_EQ(0, Command(window, 106)) << "no control of the window has id 106";
+    EXPECT_EQ(0, Command(window, TestWindow::kUnheldId)) << "no control of the window";
     window.commandAnswer = true;
     EXPECT_EQ(1, Command(window, TestWindow::kEditId, EN_CHANGE));
-    EXPECT_EQ(1, Command(window, 106));
-    EXPECT_EQ((Calls{"HandleCommand 104", "HandleCommand null", "HandleCommand 102",
+    EXPECT_EQ(1, Command(window, TestWindow::kUnheldId));
+    EXPECT_EQ((Calls{"HandleCommand ordinary", "HandleCommand null", "HandleCommand edit",
                      "HandleCommand null"}),
               window.Take());
 }
 
 TEST_F(DialogCallbackTest, OnlyTheLowWordOfACommandNamesTheControl) {
     EXPECT_EQ(1, Command(window, TestWindow::kOkId, EN_KILLFOCUS));
-    EXPECT_EQ((Calls{"Ok", "CloseWindow"}), window.Take());
-    EXPECT_EQ(0, Send(window, WM_COMMAND, 0x00680000 | 104, 0)) << "code 0x68, control 104";
-    EXPECT_EQ((Calls{"HandleCommand 104"}), window.Take());
+    EXPECT_TRUE(window.closed);
+    EXPECT_EQ(IDOK, window.dialogResult);
+    window.Take();
+    EXPECT_EQ(0, Send(window, WM_COMMAND, 0x00680000 | TestWindow::kOrdinaryId, 0)) << "code 0x68";
+    EXPECT_EQ((Calls{"HandleCommand ordinary"}), window.Take());
 }
 
 TEST_F(DialogCallbackTest, OkAndCancelOnAClosedWindowOnlyRecordTheResult) {
     window.closed = true;
     EXPECT_EQ(1, Command(window, TestWindow::kOkId));
-    EXPECT_EQ(1, window.dialogResult);
+    EXPECT_EQ(IDOK, window.dialogResult);
     EXPECT_EQ(0, Send(window, WM_CLOSE, 0, 0));
-    EXPECT_EQ(2, window.dialogResult);
-    EXPECT_EQ((Calls{"Ok", "Cancel"}), window.Take());
+    EXPECT_EQ(IDCANCEL, window.dialogResult);
 }
 
 // Up-down deltas depend on the style of the notifying window, so they are shown on a real
@@ -148,37 +145,27 @@ TEST_F(DialogCallbackTest, SelectionChangesOfTabsAndTreesCountAsCommands) {
         header.code = code;
         EXPECT_EQ(0, Notify(window, TestWindow::kOrdinaryId, &header));
     }
-    EXPECT_EQ(Calls(3, "HandleCommand 104"), window.Take());
+    EXPECT_EQ(Calls(3, "HandleCommand ordinary"), window.Take());
 }
 
-TEST_F(DialogCallbackTest, TheCheckBitIsReportedBeforeTheSelectionBit) {
-    NMLISTVIEW both = ItemChange(4, 0x1000, 0x2002);
-    EXPECT_EQ(0, Notify(window, TestWindow::kListId, &both.hdr));
-    NMLISTVIEW back = ItemChange(4, 0x2003, 0x1001);
-    Notify(window, TestWindow::kListId, &back.hdr);
-    EXPECT_EQ((Calls{"RowCheckChanged 4 checked", "RowSelected 4", "RowCheckChanged 4 unchecked",
-                     "RowDeselected 4"}),
-              window.Take());
-}
-
-TEST_F(DialogCallbackTest, StateChangesOtherThanCheckAndSelectionCallNothing) {
-    NMLISTVIEW focus = ItemChange(2, 0x1000, 0x1001);
-    Notify(window, TestWindow::kListId, &focus.hdr);
-    NMLISTVIEW cut = ItemChange(2, 0x1001, 0x1005);
-    Notify(window, TestWindow::kListId, &cut.hdr);
+TEST_F(DialogCallbackTest, StateChangesOtherThanTheSelectionCallNothing) {
+    NMLISTVIEW focus = ItemChange(2, 0, LVIS_FOCUSED);
+    EXPECT_EQ(0, Notify(window, TestWindow::kListId, &focus.hdr));
+    NMLISTVIEW other = ItemChange(2, LVIS_FOCUSED, LVIS_FOCUSED | LVIS_ACTIVATING);
+    Notify(window, TestWindow::kListId, &other.hdr);
     EXPECT_TRUE(window.calls.empty());
 }
 
 TEST_F(DialogCallbackTest, ListNotificationsFromControlsThatAreNoListOrNotTheWindowsAreIgnored) {
-    NMLISTVIEW change = ItemChange(1, 0x1000, 0x2002);
+    NMLISTVIEW change = ItemChange(1, 0, LVIS_SELECTED);
     Notify(window, TestWindow::kOrdinaryId, &change.hdr);
-    Notify(window, 103, &change.hdr);
+    Notify(window, TestWindow::kOtherUnheldId, &change.hdr);
     NMHDR doubleClick{};
     doubleClick.code = NM_DBLCLK;
     Notify(window, TestWindow::kOrdinaryId, &doubleClick);
     NMHDR tab{};
     tab.code = TCN_SELCHANGE;
-    Notify(window, 103, &tab);
+    Notify(window, TestWindow::kOtherUnheldId, &tab);
     EXPECT_TRUE(window.calls.empty());
 
     Notify(window, TestWindow::kListId, &doubleClick);

@@ -14,7 +14,8 @@
 
 #include "framework/ui/DialogCallback.h"
 #include "framework/ui/NKUI.h"
-#include "simhost/desktop/PanelFacts.h"
+#include "platform/HostMessages.h"
+#include "resources/StaffSetPanelIds.h"
 #include "simhost/desktop/UserInput.h"
 #include "tests/support/TestWindowFixture.h"
 
@@ -23,7 +24,7 @@ TEST_F(TestWindowTest, OpeningAsksTheHostForTheTemplateWithTheCallbackAndTheWind
     const std::vector<HostCall> calls = host.Log().CallsOf("NX_Dialog");
     ASSERT_EQ(1u, calls.size());
     const std::vector<int64_t>& arguments = calls[0].arguments;
-    EXPECT_EQ(20128, arguments[0]);
+    EXPECT_EQ(NK_PANEL_TEMPLATE, arguments[0]);
     EXPECT_EQ(reinterpret_cast<intptr_t>(&DialogCallback), arguments[1]);
     EXPECT_EQ(reinterpret_cast<intptr_t>(desktop.MainWindow()), arguments[2]);
     EXPECT_EQ(0, arguments[3]);
@@ -72,7 +73,8 @@ TEST_F(TestWindowTest, ButtonsThatCloseEndTheDialogThroughTheHostAndTheObjectFor
 
 TEST_F(TestWindowTest, OtherButtonsLeaveTheDialogOpen) {
     ASSERT_TRUE(Open());
-    for (int id : {int{TestWindow::kOrdinaryId}, int{TestWindow::kUnknownRoleId}, 106})
+    for (int id : {int{TestWindow::kOrdinaryId}, int{TestWindow::kUnknownRoleId},
+                   int{TestWindow::kUnheldId}})
         EXPECT_TRUE(UserInput::ClickButton(Item(id))) << id;
     EXPECT_TRUE(IsWindowVisible(Dialog()));
     EXPECT_FALSE(window.closed);
@@ -126,10 +128,10 @@ TEST_F(TestWindowTest, ActivationChangesReachTheWindowBothWays) {
 TEST_F(TestWindowTest, TheDialogIsDisabledWhileTheHostShowsAModalDialog) {
     ASSERT_TRUE(Open());
     ASSERT_TRUE(desktop.PutUpModalDialog());
-    SendMessageW(Dialog(), PanelFacts::kHostStateChanged, 0, 0);
+    SendMessageW(Dialog(), kHostStateChanged, 0, 0);
     EXPECT_FALSE(IsWindowEnabled(Dialog()));
     desktop.TakeDownModalDialog();
-    SendMessageW(Dialog(), PanelFacts::kHostStateChanged, 0, 0);
+    SendMessageW(Dialog(), kHostStateChanged, 0, 0);
     EXPECT_TRUE(IsWindowEnabled(Dialog()));
 }
 
@@ -137,7 +139,7 @@ TEST_F(TestWindowTest, AWindowThatKeepsItsEnabledStateIgnoresTheHost) {
     ASSERT_TRUE(Open());
     window.keepEnabled = true;
     ASSERT_TRUE(desktop.PutUpModalDialog());
-    SendMessageW(Dialog(), PanelFacts::kHostStateChanged, 0, 0);
+    SendMessageW(Dialog(), kHostStateChanged, 0, 0);
     EXPECT_TRUE(IsWindowEnabled(Dialog()));
     desktop.TakeDownModalDialog();
 }
@@ -156,11 +158,11 @@ TEST_F(TestWindowTest, UpDownDeltasKeepTheirSignOnlyFromAControlThatSetsItsBuddy
     SendMessageW(Dialog(), WM_NOTIFY, TestWindow::kOrdinaryId, reinterpret_cast<LPARAM>(&upDown));
     upDown.hdr.hwndFrom = Item(TestWindow::kOrdinaryId);
     SendMessageW(Dialog(), WM_NOTIFY, TestWindow::kOrdinaryId, reinterpret_cast<LPARAM>(&upDown));
-    EXPECT_EQ((Calls{"HandleUpDown 104 -2", "HandleUpDown 104 2"}), window.Take());
+    EXPECT_EQ((Calls{"HandleUpDown ordinary -2", "HandleUpDown ordinary 2"}), window.Take());
     // The most negative delta has no negation in 32 bits: the nearest value stands for it.
     upDown.iDelta = INT32_MIN;
     SendMessageW(Dialog(), WM_NOTIFY, TestWindow::kOrdinaryId, reinterpret_cast<LPARAM>(&upDown));
-    EXPECT_EQ((Calls{"HandleUpDown 104 2147483647"}), window.Take());
+    EXPECT_EQ((Calls{"HandleUpDown ordinary 2147483647"}), window.Take());
 }
 
 namespace {

@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr UINT kUnchecked = 0x1000;
-constexpr UINT kChecked = 0x2000;
-
 class TestWindowList : public TestWindowTest {
 protected:
     void SetUp() override {
@@ -35,21 +32,6 @@ TEST_F(TestWindowList, DeselectingEveryRowReportsOnlyTheSelectedOne) {
     EXPECT_EQ((Calls{"RowDeselected 0"}), window.Take());
 }
 
-TEST_F(TestWindowList, CheckingARowReachesItsRowAndIsRememberedThere) {
-    SetState(2, kChecked, LVIS_STATEIMAGEMASK);
-    EXPECT_EQ((Calls{"RowCheckChanged 2 checked"}), window.Take());
-    EXPECT_TRUE(window.list->RowOfItem(2)->checked);
-    EXPECT_FALSE(window.list->RowOfItem(1)->checked);
-    SetState(2, kUnchecked, LVIS_STATEIMAGEMASK);
-    EXPECT_EQ((Calls{"RowCheckChanged 2 unchecked"}), window.Take());
-    EXPECT_FALSE(window.list->RowOfItem(2)->checked);
-}
-
-TEST_F(TestWindowList, CheckingAndSelectingAtOnceReportsTheCheckFirst) {
-    SetState(1, kChecked | LVIS_SELECTED, LVIS_STATEIMAGEMASK | LVIS_SELECTED);
-    EXPECT_EQ((Calls{"RowCheckChanged 1 checked", "RowSelected 1"}), window.Take());
-}
-
 TEST_F(TestWindowList, DoubleClickingARowSelectsItThenReportsTheDoubleClick) {
     EXPECT_TRUE(UserInput::DoubleClickRow(List(), 2));
     EXPECT_EQ((Calls{"RowSelected 2", "RowDoubleClicked"}), window.Take());
@@ -58,7 +40,7 @@ TEST_F(TestWindowList, DoubleClickingARowSelectsItThenReportsTheDoubleClick) {
 TEST_F(TestWindowList, SelectRowSelectsFocusesAndMarksTheRow) {
     window.list->SelectRow(2);
     EXPECT_EQ((Calls{"RowSelected 2"}), window.Take());
-    EXPECT_EQ(kUnchecked | LVIS_SELECTED | LVIS_FOCUSED, StateOf(2));
+    EXPECT_EQ(UINT{LVIS_SELECTED | LVIS_FOCUSED}, StateOf(2) & (LVIS_SELECTED | LVIS_FOCUSED));
     EXPECT_EQ(2, SendMessageW(List(), LVM_GETSELECTIONMARK, 0, 0));
 }
 
@@ -81,24 +63,14 @@ TEST_F(TestWindowList, ACellLongerThanTheDisplayBufferIsShownCut) {
     EXPECT_EQ(longText.substr(0, 511), shown);
 }
 
-TEST_F(TestWindowList, RowsAreAddedAfterTheOthersWithTheirCheckStateAndItemData) {
+TEST_F(TestWindowList, RowsAreAddedAfterTheOthersWithTheirItemData) {
     NKDataListRow* row = MakeRow({u"3", u"Horn in F"});
-    row->checked = true;
     EXPECT_EQ(3, window.list->AddRow(row));
     EXPECT_EQ(3, row->itemIndex);
     EXPECT_EQ(window.list, row->list);
     EXPECT_EQ(row, window.list->RowOfItem(3));
-    EXPECT_EQ(kChecked, StateOf(3) & LVIS_STATEIMAGEMASK);
-    EXPECT_EQ(kUnchecked, StateOf(0) & LVIS_STATEIMAGEMASK);
+    EXPECT_EQ(nullptr, window.list->RowOfItem(4));
     EXPECT_EQ(4, window.list->rows.Count());
-}
-
-TEST_F(TestWindowList, ACheckReportedForAnItemWithoutARowChangesNothing) {
-    window.list->RowCheckChanged(7, true);
-    window.list->RowCheckChanged(-1, true);
-    for (int item = 0; item < 3; ++item)
-        EXPECT_FALSE(window.list->RowOfItem(item)->checked) << item;
-    EXPECT_EQ(nullptr, window.list->RowOfItem(7));
 }
 
 TEST_F(TestWindowList, RemovingTheFirstRowDeletesItsItemAndItsRow) {

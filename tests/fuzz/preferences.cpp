@@ -75,19 +75,15 @@ FileText Decoded(const std::string& bytes) {
     return text;
 }
 
-// The bytes of units in the file's encoding, line ends as the plug-in writes them.
+// The bytes of units in the file's encoding, without its mark.
 std::string Encoded(const FileText& file, const std::u16string& units) {
-    std::string bytes = file.mark;
+    std::string bytes;
     for (char16_t unit : units) {
-        if (!file.twoByteUnits) {
-            bytes += static_cast<char>(unit <= 0xFF ? unit : '?');
-            continue;
-        }
-        const bool lineEnd = unit == u'\n';
-        for (char16_t each : lineEnd ? std::u16string(u"\r\n") : std::u16string(1, unit)) {
-            const char low = static_cast<char>(each & 0xFF), high = static_cast<char>(each >> 8);
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        if (!file.twoByteUnits)
+            bytes += unit <= 0xFF ? low : '?';
+        else
             bytes += file.littleEndian ? std::string{low, high} : std::string{high, low};
-        }
     }
     return bytes;
 }
@@ -214,10 +210,12 @@ std::string AfterSaving(std::vector<Pair> pairs, const FileText& file, const std
     }
     if (!replaced)
         pairs.push_back({Trimmed(Units(key)), Trimmed(Units(value))});
-    std::u16string written;
+    // Only the line end is CR LF in UTF-16: an LF inside a value is written as it is.
+    const std::u16string lineEnd = file.twoByteUnits ? u"\r\n" : u"\n";
+    std::string written = file.mark;
     for (const Pair& pair : pairs)
-        written += pair.key + u"=" + pair.value + u"\n";
-    return Encoded(file, written);
+        written += Encoded(file, pair.key + u"=" + pair.value + lineEnd);
+    return written;
 }
 
 // Saves the pair, with the disk filling up after the given bytes when one is given.

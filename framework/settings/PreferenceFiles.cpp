@@ -26,9 +26,11 @@ NKString* CopyUnits(const NKString& text, uint32_t begin, uint32_t end) {
 }
 
 // The pairs of the preferences or options file, or null when it does not open. failed tells
-// whether the file was there but could not be read to its end.
-NKSettingsPairs* ReadPairs(bool preferences, bool& failed) {
+// whether the file was there but could not be read to its end; encoding is the one its mark
+// named, for a rewrite to keep.
+NKSettingsPairs* ReadPairs(bool preferences, bool& failed, TextEncoding& encoding) {
     failed = false;
+    encoding = TextEncoding::Bytes;
     std::unique_ptr<NKTextFileStream> stream(CreatePreferenceStream(preferences));
     if (stream == nullptr) {
         failed = true;
@@ -40,6 +42,7 @@ NKSettingsPairs* ReadPairs(bool preferences, bool& failed) {
     }
     std::unique_ptr<NKStrings> lines(stream->ReadAllLines());
     failed = stream->ReadFailed() || lines == nullptr;
+    encoding = stream->Encoding();
     stream->Close();
     NKSettingsPairs* pairs = ParsePairs(lines.get());
     failed = failed || pairs == nullptr;
@@ -96,7 +99,8 @@ NKSettingsPairs* ParsePairs(const NKStrings* lines) {
 
 NKSettingsPair* LoadSetting(const NKString* key, bool preferences) {
     bool failed = false;
-    std::unique_ptr<NKSettingsPairs> pairs(ReadPairs(preferences, failed));
+    TextEncoding encoding = TextEncoding::Bytes;
+    std::unique_ptr<NKSettingsPairs> pairs(ReadPairs(preferences, failed, encoding));
     const NKSettingsPair* found = pairs != nullptr ? pairs->FindPair(key) : nullptr;
     return found != nullptr ? new (std::nothrow) NKSettingsPair(&found->key, &found->value)
                             : nullptr;
@@ -108,7 +112,8 @@ bool SaveSetting(const NKSettingsPair* pair) {
     }
     // Writing back less than the file holds would lose pairs.
     bool failed = false;
-    std::unique_ptr<NKSettingsPairs> pairs(ReadPairs(true, failed));
+    TextEncoding encoding = TextEncoding::Bytes;
+    std::unique_ptr<NKSettingsPairs> pairs(ReadPairs(true, failed, encoding));
     if (failed) {
         return false;
     }
@@ -117,6 +122,9 @@ bool SaveSetting(const NKSettingsPair* pair) {
         return false;
     }
     NKTextFileStream replacement(*target, kPreferencesReplacementName);
+    // An editor that saved the file with a mark shows garbage, or a mark inside the first key,
+    // when the file comes back in another encoding.
+    replacement.SetEncoding(encoding);
     if (!replacement.OpenWrite()) {
         return false;
     }

@@ -1,7 +1,9 @@
 // The plug-in's two preference files in the host's folder, read and written one key at a
 // time. Each line "key=value" is a pair: split at the first "=", key and value trimmed of
 // blanks; a line without "=", or starting with it, is no pair. Keys match whatever the case
-// of A to Z. The module writes "key=value" and a line feed per pair, one byte per unit.
+// of A to Z. The module writes "key=value" and a line feed per pair, one byte per unit. A
+// file that starts with a byte order mark (UTF-8 or UTF-16, TextEncoding.h) is read after
+// its mark, and a save writes it back in the same encoding, mark first.
 #pragma once
 
 #include "framework/core/NKStrings.h"

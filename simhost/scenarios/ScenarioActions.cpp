@@ -50,20 +50,32 @@ bool SayIfHostCannot(bool done, std::string& out) {
     return true;
 }
 
-// Lines end as the host writes them on Windows, whatever the platform.
+// What Notepad puts first in a file saved as "UTF-8 with BOM".
+const std::string kUtf8Mark = "\xEF\xBB\xBF";
+
+// Lines end as the host writes them on Windows, whatever the platform. mark comes first.
 bool WritePreferenceFile(ScenarioStage& stage, const char* name,
-                         const std::vector<std::string>& lines) {
+                         const std::vector<std::string>& lines, const std::string& mark = "") {
     std::ofstream file(stage.PreferenceFile(name), std::ios::binary | std::ios::trunc);
+    file << mark;
     for (const std::string& line : lines)
         file << line << "\r\n";
     return static_cast<bool>(file);
 }
 
+// The file's lines; a UTF-8 mark is named on a line of its own, as the reader cannot see it.
 std::string FileContents(const std::string& path, const std::string& indent) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         return indent + "(no file)\n";
     std::string out, line;
+    std::string head(kUtf8Mark.size(), '\0');
+    if (file.read(&head[0], static_cast<std::streamsize>(head.size())) && head == kUtf8Mark) {
+        out += indent + "(UTF-8 byte order mark)\n";
+    } else {
+        file.clear();
+        file.seekg(0);
+    }
     while (std::getline(file, line)) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back(); // the same lines whichever line ends the platform writes
@@ -274,6 +286,17 @@ std::vector<ScenarioAction> MakeScenarioActions() {
          "the close box in the panel's caption",
          [](auto& stage, auto&, auto& out) {
              return SayIfUnreached(UserInput::CloseByCaption(stage.Panel()), out);
+         }},
+        // Before the plain forms, which would take "with UTF-8 mark" for lines.
+        {"write options with UTF-8 mark <text>...", StageNeed::Nothing,
+         "replaces " + options + " with EF BB BF and these lines",
+         [](auto& stage, auto& arguments, auto&) {
+             return WritePreferenceFile(stage, kOptionsFile, arguments.Texts(), kUtf8Mark);
+         }},
+        {"write prefs with UTF-8 mark <text>...", StageNeed::Nothing,
+         "replaces " + prefs + " with EF BB BF and these lines",
+         [](auto& stage, auto& arguments, auto&) {
+             return WritePreferenceFile(stage, kPreferencesFile, arguments.Texts(), kUtf8Mark);
          }},
         {"write options <text>...", StageNeed::Nothing,
          "replaces " + options + " with these lines",

@@ -4,11 +4,14 @@
 // split at the first "=" and trimmed of space, tab, CR and LF; keys match whatever the case
 // of A to Z. A save writes every pair back in order, the first pair with the key holding the
 // new value (or a new last pair), and nothing else; a save that fails leaves the file as it
-// was and nothing beside it.
+// was and nothing beside it. A file that starts with a UTF-8 or UTF-16 byte order mark is
+// read after the mark, UTF-16 two bytes a unit, and written back with the mark, UTF-16 with
+// CR LF; a UTF-16 file that ends in half a unit is read but never written over.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -38,52 +41,99 @@ void Check(bool condition) {
 }
 
 struct Pair {
-    std::string key, value;
+    std::u16string key, value;
 };
 
-std::string Trimmed(const std::string& text) {
-    const char* blanks = " \t\r\n";
+// A file's text as the plug-in reads it: the mark it starts with, and its units.
+struct FileText {
+    std::string mark;
+    bool twoByteUnits = false, littleEndian = false;
+    std::u16string units;
+    bool endsInHalfAUnit = false;
+};
+
+FileText Decoded(const std::string& bytes) {
+    FileText text;
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (bytes.compare(0, std::strlen(mark), mark) == 0) {
+            text.mark = mark;
+            break;
+        }
+    text.twoByteUnits = text.mark.size() == 2;
+    text.littleEndian = text.mark == "\xFF\xFE";
+    const auto byteAt = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    size_t i = text.mark.size();
+    for (; i + (text.twoByteUnits ? 1 : 0) < bytes.size(); i += text.twoByteUnits ? 2 : 1) {
+        if (!text.twoByteUnits)
+            text.units += static_cast<char16_t>(byteAt(i));
+        else if (text.littleEndian)
+            text.units += static_cast<char16_t>(byteAt(i) | byteAt(i + 1) << 8);
+        else
+            text.units += static_cast<char16_t>(byteAt(i) << 8 | byteAt(i + 1));
+    }
+    text.endsInHalfAUnit = i < bytes.size();
+    return text;
+}
+
+// The bytes of units in the file's encoding, without its mark.
+std::string Encoded(const FileText& file, const std::u16string& units) {
+    std::string bytes;
+    for (char16_t unit : units) {
+        const char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+        if (!file.twoByteUnits)
+            bytes += unit <= 0xFF ? low : '?';
+        else
+            bytes += file.littleEndian ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+}
+
+std::u16string Trimmed(const std::u16string& text) {
+    const char16_t* blanks = u" \t\r\n";
     const size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return "";
+    if (first == std::u16string::npos)
+        return u"";
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-std::vector<Pair> PairsOf(const std::string& bytes) {
-    std::vector<std::string> lines(1);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+std::vector<Pair> PairsOf(const std::u16string& units) {
+    std::vector<std::u16string> lines(1);
+    for (size_t i = 0; i < units.size(); ++i) {
+        if (units[i] == u'\r' || units[i] == u'\n') {
+            if (units[i] == u'\r' && i + 1 < units.size() && units[i + 1] == u'\n')
                 ++i;
             lines.emplace_back();
         } else {
-            lines.back() += bytes[i];
+            lines.back() += units[i];
         }
     }
     std::vector<Pair> pairs;
-    for (const std::string& line : lines) {
-        const size_t equals = line.find('=');
-        if (equals == std::string::npos || equals == 0)
+    for (const std::u16string& line : lines) {
+        const size_t equals = line.find(u'=');
+        if (equals == std::u16string::npos || equals == 0)
             continue;
         pairs.push_back({Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1))});
     }
     return pairs;
 }
 
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+// A unit as keys compare it: A to Z lowered, then as the narrow view shows it.
+char16_t Compared(char16_t unit) {
+    if (unit >= u'A' && unit <= u'Z')
+        unit = static_cast<char16_t>(unit - u'A' + u'a');
+    return unit <= 0xFF ? unit : u'?';
 }
 
-bool Matches(const std::string& a, const std::string& b) {
+bool Matches(const std::u16string& a, const std::u16string& b) {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+        if (Compared(a[i]) != Compared(b[i]))
             return false;
     return true;
 }
 
-const Pair* FirstWithKey(const std::vector<Pair>& pairs, const std::string& key) {
+const Pair* FirstWithKey(const std::vector<Pair>& pairs, const std::u16string& key) {
     for (const Pair& pair : pairs)
         if (Matches(pair.key, key))
             return &pair;
@@ -98,11 +148,15 @@ NKString Text(const std::string& bytes) {
     return text;
 }
 
-std::string BytesOf(const NKString& text) {
-    std::string bytes;
-    for (uint32_t i = 0; i < text.Length(); ++i)
-        bytes += static_cast<char>(text.CharAt(i) & 0xFF);
-    return bytes;
+std::u16string Units(const std::string& bytes) {
+    std::u16string units;
+    for (char c : bytes)
+        units += static_cast<unsigned char>(c);
+    return units;
+}
+
+std::u16string UnitsOf(const NKString& text) {
+    return text.Length() > 0 ? std::u16string(text.WideText(), text.Length()) : u"";
 }
 
 void Put(const fs::path& file, const std::string& bytes) {
@@ -132,32 +186,35 @@ void CheckLoads(const std::string& key, const std::vector<Pair>& preferencePairs
     for (bool fromPreferences : {true, false}) {
         std::unique_ptr<NKSettingsPair> loaded(LoadSetting(&searched, fromPreferences));
         const std::vector<Pair> filePairs =
-            fromPreferences ? preferencePairs : PairsOf(optionsContent);
-        const Pair* expected = FirstWithKey(filePairs, key);
+            fromPreferences ? preferencePairs : PairsOf(Decoded(optionsContent).units);
+        const Pair* expected = FirstWithKey(filePairs, Units(key));
         Check((loaded != nullptr) == (expected != nullptr));
         if (loaded) {
-            Check(BytesOf(loaded->key) == expected->key);
-            Check(BytesOf(loaded->value) == expected->value);
+            Check(UnitsOf(loaded->key) == expected->key);
+            Check(UnitsOf(loaded->value) == expected->value);
         }
     }
 }
 
 // The preference file's bytes after the pair is saved: the first pair with the key takes the
 // value, or the pair is added at the end.
-std::string AfterSaving(std::vector<Pair> pairs, const std::string& key, const std::string& value) {
+std::string AfterSaving(std::vector<Pair> pairs, const FileText& file, const std::string& key,
+                        const std::string& value) {
     bool replaced = false;
     for (Pair& pair : pairs) {
-        if (Matches(pair.key, Trimmed(key))) {
-            pair.value = Trimmed(value);
+        if (Matches(pair.key, Trimmed(Units(key)))) {
+            pair.value = Trimmed(Units(value));
             replaced = true;
             break;
         }
     }
     if (!replaced)
-        pairs.push_back({Trimmed(key), Trimmed(value)});
-    std::string written;
+        pairs.push_back({Trimmed(Units(key)), Trimmed(Units(value))});
+    // Only the line end is CR LF in UTF-16: an LF inside a value is written as it is.
+    const std::u16string lineEnd = file.twoByteUnits ? u"\r\n" : u"\n";
+    std::string written = file.mark;
     for (const Pair& pair : pairs)
-        written += pair.key + "=" + pair.value + "\n";
+        written += Encoded(file, pair.key + u"=" + pair.value + lineEnd);
     return written;
 }
 
@@ -199,18 +256,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (fileExists)
         Put(preferences, content);
     Put(options, content);
-    const std::vector<Pair> pairs = fileExists ? PairsOf(content) : std::vector<Pair>();
+    const FileText file = fileExists ? Decoded(content) : FileText();
+    const std::vector<Pair> pairs = PairsOf(file.units);
 
     CheckLoads(loadKey, pairs, content);
 
-    const std::string written = AfterSaving(pairs, saveKey, saveValue);
+    const std::string written = AfterSaving(pairs, file, saveKey, saveValue);
     const bool saved =
         Save(saveKey, saveValue, diskFull ? std::optional<uint64_t>(diskRoom) : std::nullopt);
     Check(!fs::exists(replacement));
     if (saved) {
+        Check(!file.endsInHalfAUnit);
         Check(Read(preferences) == written);
     } else {
-        Check(diskFull && diskRoom < static_cast<int64_t>(written.size()));
+        Check(file.endsInHalfAUnit ||
+              (diskFull && diskRoom < static_cast<int64_t>(written.size())));
         Check(fs::exists(preferences) == fileExists);
         if (fileExists)
             Check(Read(preferences) == content);

@@ -8,7 +8,10 @@
 //   VARLUNE --walks SEED COUNT [--actions N] [--display DPI] [--minutes M] [--failures FOLDER]
 //           [--keep FOLDER] [PLUGIN]
 //
-// PLUGIN defaults to the plug-in module next to this program, FOLDER to "screenshots" there. With
+// Without PLUGIN the program loads the plug-ins it finds in its plug-in folder, the folder
+// NK_PLUGIN_FOLDER beside it, as the host does: the handshake is shown for each of them, and a
+// scenario, walk or try runs with the staff set panel's module there. FOLDER defaults to "screenshots"
+// beside the program. With
 // --script the program carries out the scenario in FILE and prints its transcript; the exit code is
 // 1 when an action could not be carried out. --script-help lists the actions a scenario can name.
 // --checked runs the scenario as a random walk runs: what the stage does not offer is noted
@@ -26,12 +29,15 @@
 // --try opens the host's main window for a person to try the plug-in (Windows only; see
 // TryMode.h); with --record it writes what the host's records hold into FILE as it closes.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "simhost/desktop/TryMode.h"
 #include "simhost/hostfunctions/Handshake.h"
@@ -49,6 +55,19 @@ std::string ProgramFolder(const char* programPath) {
     std::string path = programPath ? programPath : "";
     size_t slash = path.find_last_of("/\\");
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The plug-in modules in the host's plug-in folder, in name order.
+std::vector<std::string> PluginsInFolder(const std::string& folder) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::filesystem::path& path = entry.path();
+        if (entry.is_regular_file(error) && path.extension() == NK_PLUGIN_SUFFIX)
+            found.push_back(folder + path.filename().string());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 int Usage() {
@@ -214,7 +233,6 @@ int ShowHandshake(const std::string& pluginPath, uint32_t hostVersion) {
 int main(int argc, char** argv) {
     const std::string programFolder = ProgramFolder(argv[0]);
     Options options;
-    options.pluginPath = programFolder + NK_PLUGIN_FILE_NAME;
     // Pictures stay in the build tree, next to the program, unless a folder is named.
     options.screenshots = programFolder + "screenshots";
     options.walks.failures = programFolder;
@@ -227,11 +245,24 @@ int main(int argc, char** argv) {
     case CommandLine::Run:
         break;
     }
+    std::vector<std::string> plugins = {options.pluginPath};
+    if (options.pluginPath.empty()) {
+        const std::string pluginFolder = programFolder + NK_PLUGIN_FOLDER + "/";
+        plugins = PluginsInFolder(pluginFolder);
+        if (plugins.empty()) {
+            std::printf("No plug-in in %s\n", pluginFolder.c_str());
+            return 1;
+        }
+        options.pluginPath = pluginFolder + NK_PLUGIN_FILE_NAME;
+    }
     if (options.interactive)
         return RunTryMode(options.pluginPath, options.record);
     if (options.walks.count > 0 || options.walks.minutes > 0)
         return RunWalks(options.pluginPath, options.walks);
     if (!options.script.empty())
         return RunScript(options);
-    return ShowHandshake(options.pluginPath, options.hostVersion);
+    int failed = 0;
+    for (const std::string& plugin : plugins)
+        failed |= ShowHandshake(plugin, options.hostVersion);
+    return failed;
 }

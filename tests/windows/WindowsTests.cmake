@@ -65,7 +65,8 @@ nk_on_wine_display(windows_try_real_input)
 # The release as an engraver gets it: the archive made, unpacked, checked against SHA256SUMS
 # and its DLL loaded; and the DLL built twice elsewhere, which must give the same bytes.
 add_test(NAME release_archive COMMAND ${NK_RELEASE_ARCHIVE_COMMAND})
-set_tests_properties(release_archive PROPERTIES FIXTURES_SETUP release_archive)
+set_tests_properties(release_archive PROPERTIES FIXTURES_SETUP release_archive
+                     RESOURCE_LOCK release_sums)
 add_test(NAME release_archive_unpacked
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/packaged-dll.sh
                  ${NK_DIST_DIR}/${NK_RELEASE_NAME}.zip ${CMAKE_BINARY_DIR} ${NK_WINE_RUN}
@@ -97,3 +98,26 @@ foreach(name demo display-144 guide)
 endforeach()
 nk_on_wine_display(screenshots_demo screenshots_guide)
 nk_on_wine_display(screenshots_display-144 DPI 144)
+
+# The setup program made, then installed and removed under Wine for a host of each
+# architecture (the 32-bit one where this machine runs 32-bit programs).
+if(NK_SETUP_PROGRAM)
+  add_test(NAME setup_program COMMAND ${NK_SETUP_PROGRAM_COMMAND})
+  set_tests_properties(setup_program PROPERTIES FIXTURES_SETUP setup_program
+                       RESOURCE_LOCK release_sums)
+  foreach(arch x86 x64)
+    if(arch STREQUAL x64)
+      set(build ${CMAKE_BINARY_DIR})
+    else()
+      set(build ${NK_WIN32_BUILD_DIR})
+    endif()
+    add_test(NAME setup_program_${arch}
+             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/setup-program.sh ${NK_WINE_RUN}
+                     ${NK_SETUP_PROGRAM} ${build}/$<TARGET_FILE_NAME:VARLUNE>
+                     ${build}/${NK_PLUGIN_FOLDER}/$<TARGET_FILE_NAME:QMStaffSetPanel> ${arch}
+                     ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/setup-${arch})
+    set_tests_properties(setup_program_${arch} PROPERTIES FIXTURES_REQUIRED setup_program
+                         SKIP_RETURN_CODE 77 TIMEOUT 300)
+    nk_on_wine_display(setup_program_${arch})
+  endforeach()
+endif()

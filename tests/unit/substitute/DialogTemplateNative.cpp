@@ -61,10 +61,8 @@ TEST(DialogTemplate, AModuleWithoutAResourceFileOrATemplateMakesNoDialog) {
         << "templates are found by number";
     FreeLibrary(panel);
 
-    // The window system's own library sits beside the module, with no .res of its own.
-    std::string directory = NK_PLUGIN_MODULE_PATH;
-    directory.erase(directory.rfind('/') + 1);
-    const HMODULE plain = LoadLibraryA((directory + "libnkwin32.so").c_str());
+    // The window system's own library has no .res of its own.
+    const HMODULE plain = LoadLibraryA(NK_WINDOW_SYSTEM_PATH);
     ASSERT_NE(nullptr, plain);
     EXPECT_EQ(nullptr, CreateDialogParamW(plain, MAKEINTRESOURCEW(NK_PANEL_TEMPLATE), nullptr,
                                           probe::ProbeDialogProc, 0));

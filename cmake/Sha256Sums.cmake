@@ -1,0 +1,27 @@
+# nk_enter_sums(DIST NAME FILE [NAME FILE]...): enters the SHA-256 of each FILE under NAME, its
+# name relative to DIST once unpacked, in DIST/SHA256SUMS; an earlier line of the same name is
+# replaced, the others kept, sorted by name, as `sha256sum -c` reads them.
+function(nk_enter_sums dist)
+  set(sums "")
+  if(EXISTS ${dist}/SHA256SUMS)
+    file(STRINGS ${dist}/SHA256SUMS sums)
+  endif()
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs name file)
+    file(SHA256 ${file} sum)
+    string(REGEX REPLACE "([][+.*?^$()|\\\\])" "\\\\\\1" pattern "${name}")
+    list(FILTER sums EXCLUDE REGEX "  ${pattern}$")
+    list(APPEND sums "${sum}  ${name}")
+  endwhile()
+  # Sorted by name: every line begins with a hash of the same length.
+  set(sorted "")
+  foreach(line ${sums})
+    string(SUBSTRING "${line}" 66 -1 name)
+    list(APPEND sorted "${name}\t${line}")
+  endforeach()
+  list(SORT sorted)
+  list(TRANSFORM sorted REPLACE "^[^\t]*\t" "")
+  list(JOIN sorted "\n" text)
+  file(WRITE ${dist}/SHA256SUMS "${text}\n")
+endfunction()

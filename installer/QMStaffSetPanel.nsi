@@ -20,6 +20,8 @@
 Unicode true
 RequestExecutionLevel admin
 SetCompressor /SOLID lzma
+; Without the files' times the same sources give the same setup program, like the DLLs.
+SetDateSave off
 ManifestDPIAware true
 
 !define PRODUCT "QM Staff Set Panel"

@@ -2,10 +2,11 @@
 # Builds the plug-in DLL twice, from two copies of the source tree in folders of different
 # names and depths, and compares the two DLLs byte for byte. A difference means the DLL
 # carries a time or a build path, and nobody could check a release against its source.
-#   reproducible-dll.sh SOURCE_TREE WORK_FOLDER TOOLCHAIN
-# TOOLCHAIN names the build's toolchain file in cmake/ (mingw-i686.cmake, mingw-x86_64.cmake).
+#   reproducible-dll.sh SOURCE_TREE WORK_FOLDER TOOLCHAIN DLL
+# TOOLCHAIN names the build's toolchain file in cmake/ (mingw-i686.cmake, mingw-x86_64.cmake),
+# DLL where a build puts the plug-in, relative to the build's folder.
 set -u
-source=$1 work=$2 toolchain=$3
+source=$1 work=$2 toolchain=$3 dll=$4
 rm -rf "$work"
 mkdir -p "$work/a" "$work/second/tree/b" || exit 1
 sums=""
@@ -23,12 +24,12 @@ for tree in "$work/a" "$work/second/tree/b"; do
         tail -n 30 "$log"
         exit 1
     fi
-    sums="$sums $(sha256sum "$tree/build/QMStaffSetPanel.dll" | cut -d' ' -f1)"
+    sums="$sums $(sha256sum "$tree/build/$dll" | cut -d' ' -f1)"
 done
 set -- $sums
 if [ "$1" != "$2" ]; then
     echo "the two builds differ: $1 and $2"
-    cmp -l "$work/a/build/QMStaffSetPanel.dll" "$work/second/tree/b/build/QMStaffSetPanel.dll" |
+    cmp -l "$work/a/build/$dll" "$work/second/tree/b/build/$dll" |
         head -n 5
     exit 1
 fi

@@ -76,7 +76,8 @@ nk_on_wine_display(release_archive_unpacked)
 get_filename_component(NK_TOOLCHAIN_NAME ${CMAKE_TOOLCHAIN_FILE} NAME)
 add_test(NAME release_dll_reproducible
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/reproducible-dll.sh ${CMAKE_SOURCE_DIR}
-                 ${CMAKE_BINARY_DIR}/reproducible ${NK_TOOLCHAIN_NAME})
+                 ${CMAKE_BINARY_DIR}/reproducible ${NK_TOOLCHAIN_NAME}
+                 ${NK_PLUGIN_FOLDER}/$<TARGET_FILE_NAME:QMStaffSetPanel>)
 set_tests_properties(release_dll_reproducible PROPERTIES TIMEOUT 1200)
 
 # The panel's pictures (./run screenshots): scenarios run in a desktop window of Wine's own,

@@ -1,13 +1,18 @@
 # Makes the release archive of one Windows build: DIST/NAME.zip holding, in a folder of the
-# archive's name, the DLL, the engraver's guide with its pictures and the change log; and
-# enters the zip's SHA-256 and the DLL's (as it unpacks) in DIST/SHA256SUMS, replacing the
-# lines of an earlier archive of the same name. Every file gets the last commit's time and the
-# same permissions, and the entries a fixed order, so the same commit gives the same zip.
-#   cmake -DDLL=file -DNAME=QMStaffSetPanel-1.0.0-win64 -DSOURCE_DIR=dir -DDIST=dir
-#         -P ReleaseArchive.cmake
-if(NOT EXISTS ${SOURCE_DIR}/docs/guide.md)
-  message(FATAL_ERROR "docs/guide.md is missing: no release without the guide")
-endif()
+# archive's name, the DLL, the engraver's documents (README.txt, LICENSE.txt, guide.html, from
+# the build's documents folder) and the change log; and enters the zip's SHA-256 and the DLL's
+# (as it unpacks) in DIST/SHA256SUMS, replacing the lines of an earlier archive of the same
+# name. Every file gets the last commit's time and the same permissions, and the entries a
+# fixed order, so the same commit gives the same zip.
+#   cmake -DDLL=file -DNAME=QMStaffSetPanel-1.0.0-win64 -DSOURCE_DIR=dir -DDOCUMENTS=dir
+#         -DDIST=dir -P ReleaseArchive.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/Sha256Sums.cmake)
+set(documents ${DOCUMENTS}/README.txt ${DOCUMENTS}/LICENSE.txt ${DOCUMENTS}/guide.html)
+foreach(document ${documents})
+  if(NOT EXISTS ${document})
+    message(FATAL_ERROR "${document} is missing: no release without it (target engraver_documents)")
+  endif()
+endforeach()
 execute_process(COMMAND git -C ${SOURCE_DIR} log -1 --format=%ct
                 OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE no_git)
 if(no_git OR NOT stamp)
@@ -16,8 +21,7 @@ endif()
 
 set(stage ${DIST}/stage-${NAME})
 file(REMOVE_RECURSE ${stage})
-file(COPY ${DLL} ${SOURCE_DIR}/docs/guide.md ${SOURCE_DIR}/CHANGELOG.md ${SOURCE_DIR}/docs/guide
-     DESTINATION ${stage}/${NAME}
+file(COPY ${DLL} ${documents} ${SOURCE_DIR}/CHANGELOG.md DESTINATION ${stage}/${NAME}
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
      DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                            WORLD_READ WORLD_EXECUTE)
@@ -41,24 +45,9 @@ file(REMOVE ${DIST}/${NAME}.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC zip -X -D -q ${DIST}/${NAME}.zip -@
                 INPUT_FILE ${stage}.list WORKING_DIRECTORY ${stage} COMMAND_ERROR_IS_FATAL ANY)
 
-file(SHA256 ${DIST}/${NAME}.zip zip_sum)
-file(SHA256 ${stage}/${NAME}/QMStaffSetPanel.dll dll_sum)
-set(sums "")
-if(EXISTS ${DIST}/SHA256SUMS)
-  file(STRINGS ${DIST}/SHA256SUMS sums)
-  list(FILTER sums EXCLUDE REGEX "  ${NAME}(\\.zip|/QMStaffSetPanel\\.dll)$")
-endif()
-list(APPEND sums "${zip_sum}  ${NAME}.zip" "${dll_sum}  ${NAME}/QMStaffSetPanel.dll")
-# Sorted by name: every line begins with a hash of the same length.
-set(sorted "")
-foreach(line ${sums})
-  string(SUBSTRING "${line}" 66 -1 name)
-  list(APPEND sorted "${name}\t${line}")
-endforeach()
-list(SORT sorted)
-list(TRANSFORM sorted REPLACE "^[^\t]*\t" "")
-list(JOIN sorted "\n" text)
-file(WRITE ${DIST}/SHA256SUMS "${text}\n")
+nk_enter_sha256(${DIST}/SHA256SUMS ${DIST}/${NAME}.zip ${NAME}.zip)
+nk_enter_sha256(${DIST}/SHA256SUMS ${stage}/${NAME}/QMStaffSetPanel.dll ${NAME}/QMStaffSetPanel.dll)
 file(REMOVE_RECURSE ${stage} ${stage}.list)
 file(SIZE ${DIST}/${NAME}.zip size)
+file(SHA256 ${DIST}/${NAME}.zip zip_sum)
 message("${DIST}/${NAME}.zip: ${size} bytes, SHA-256 ${zip_sum}")

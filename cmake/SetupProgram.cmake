@@ -1,6 +1,6 @@
 # Makes the setup program, which carries the plug-in for both architectures and the engraver's
 # documents, and enters its SHA-256 in DIST/SHA256SUMS beside the archives'.
-#   cmake -DNSIS_SCRIPT=file -DVERSION=1.0.0 -DPUBLISHER=text -DPLUGIN_FOLDER=Plug-ins
+#   cmake -DNSIS_SCRIPT=file -DVERSION=1.0.0 -DPUBLISHER=text -DCOPYRIGHT=text -DPLUGIN_FOLDER=Plug-ins
 #         -DDLL32=file -DDLL64=file -DDOCUMENTS=folder -DDIST=dir -P SetupProgram.cmake
 foreach(dll ${DLL32} ${DLL64})
   if(NOT EXISTS ${dll})
@@ -24,12 +24,13 @@ endforeach()
 set(name QMStaffSetPanel-${VERSION}-setup.exe)
 get_filename_component(dll_name ${DLL64} NAME)
 execute_process(COMMAND makensis -V2 -DVERSION=${VERSION} "-DPUBLISHER=${PUBLISHER}"
+                        "-DCOPYRIGHT=${COPYRIGHT}"
                         -DPLUGIN_FOLDER=${PLUGIN_FOLDER} -DDLL_FILE=${dll_name}
                         -DDLL32=${DLL32} -DDLL64=${DLL64} -DDOCUMENTS=${DOCUMENTS}
                         -DSIZE32_KB=${size32} -DSIZE64_KB=${size64} -DOUTFILE=${DIST}/${name}
                         ${NSIS_SCRIPT}
                 COMMAND_ERROR_IS_FATAL ANY)
 include(${CMAKE_CURRENT_LIST_DIR}/Sha256Sums.cmake)
-nk_enter_sums(${DIST} ${name} ${DIST}/${name})
+nk_enter_sha256(${DIST}/SHA256SUMS ${DIST}/${name} ${name})
 file(SIZE ${DIST}/${name} size)
 message("${DIST}/${name}: ${size} bytes")

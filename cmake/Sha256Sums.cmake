@@ -1,27 +1,28 @@
-# nk_enter_sums(DIST NAME FILE [NAME FILE]...): enters the SHA-256 of each FILE under NAME, its
-# name relative to DIST once unpacked, in DIST/SHA256SUMS; an earlier line of the same name is
-# replaced, the others kept, sorted by name, as `sha256sum -c` reads them.
-function(nk_enter_sums dist)
-  set(sums "")
-  if(EXISTS ${dist}/SHA256SUMS)
-    file(STRINGS ${dist}/SHA256SUMS sums)
+# SHA256SUMS as sha256sum writes and checks it: one line "HASH  NAME" per file, in name
+# order. nk_enter_sha256(SUMS FILE NAME) enters FILE's hash under NAME, replacing the line of
+# an earlier file of that name, so that making a release file again leaves one line for it.
+# Run as a script it does the same for one file:
+#   cmake -DSUMS=build/dist/SHA256SUMS -DFILE=path -DNAME=name-in-the-list -P Sha256Sums.cmake
+function(nk_enter_sha256 sums file name)
+  file(SHA256 ${file} hash)
+  set(lines "")
+  if(EXISTS ${sums})
+    file(STRINGS ${sums} lines)
   endif()
-  set(pairs ${ARGN})
-  while(pairs)
-    list(POP_FRONT pairs name file)
-    file(SHA256 ${file} sum)
-    string(REGEX REPLACE "([][+.*?^$()|\\\\])" "\\\\\\1" pattern "${name}")
-    list(FILTER sums EXCLUDE REGEX "  ${pattern}$")
-    list(APPEND sums "${sum}  ${name}")
-  endwhile()
-  # Sorted by name: every line begins with a hash of the same length.
-  set(sorted "")
-  foreach(line ${sums})
-    string(SUBSTRING "${line}" 66 -1 name)
-    list(APPEND sorted "${name}\t${line}")
+  # Every line begins with a hash of 64 digits and two blanks: the name follows at 66.
+  set(keyed "${name}\t${hash}  ${name}")
+  foreach(line ${lines})
+    string(SUBSTRING "${line}" 66 -1 listed)
+    if(NOT listed STREQUAL name)
+      list(APPEND keyed "${listed}\t${line}")
+    endif()
   endforeach()
-  list(SORT sorted)
-  list(TRANSFORM sorted REPLACE "^[^\t]*\t" "")
-  list(JOIN sorted "\n" text)
-  file(WRITE ${dist}/SHA256SUMS "${text}\n")
+  list(SORT keyed)
+  list(TRANSFORM keyed REPLACE "^[^\t]*\t" "")
+  list(JOIN keyed "\n" text)
+  file(WRITE ${sums} "${text}\n")
 endfunction()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  nk_enter_sha256(${SUMS} ${FILE} ${NAME})
+endif()

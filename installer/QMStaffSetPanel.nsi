@@ -1,7 +1,7 @@
 ; The setup program: puts the plug-in of the host's own architecture into the host's plug-in
 ; folder, with its documents and an uninstaller in a folder of their own beside it.
 ;
-; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DPLUGIN_FOLDER=Plug-ins -DDLL_FILE=QMStaffSetPanel.dll
+; makensis -DVERSION=1.0.0 -DPUBLISHER=... -DCOPYRIGHT=... -DPLUGIN_FOLDER=Plug-ins -DDLL_FILE=QMStaffSetPanel.dll
 ;          -DDLL32=file -DDLL64=file -DDOCUMENTS=folder -DSIZE32_KB=n -DSIZE64_KB=n
 ;          -DOUTFILE=file QMStaffSetPanel.nsi
 ;
@@ -38,7 +38,7 @@ VIAddVersionKey /LANG=1033 "ProductName" "${PRODUCT}"
 VIAddVersionKey /LANG=1033 "FileDescription" "${PRODUCT} setup"
 VIAddVersionKey /LANG=1033 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=1033 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=1033 "LegalCopyright" "Copyright (C) 2026 ${PUBLISHER}"
+VIAddVersionKey /LANG=1033 "LegalCopyright" "${COPYRIGHT}"
 
 !include LogicLib.nsh
 !include FileFunc.nsh

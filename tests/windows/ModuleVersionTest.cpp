@@ -64,7 +64,7 @@ TEST_F(ModuleVersion, TextsNameTheProductAndTheFile) {
     EXPECT_EQ(L"QM Staff Set Panel", Text(L"FileDescription"));
     EXPECT_EQ(L"QM Staff Set Panel", Text(L"ProductName"));
     EXPECT_EQ(L"QMStaffSetPanel.dll", Text(L"OriginalFilename"));
-    EXPECT_EQ(0u, Text(L"LegalCopyright").rfind(L"Copyright (C) ", 0)) << "the copyright line";
+    EXPECT_EQ(Widened(NK_RELEASE_COPYRIGHT), Text(L"LegalCopyright")) << "LICENSE's copyright line";
 }
 
 } // namespace

@@ -12,7 +12,7 @@ endif()
 target_compile_definitions(unit_tests PRIVATE NK_PLUGIN_MODULE_PATH="QMStaffSetPanel.dll"
   NK_RELEASE_VERSION="${PROJECT_VERSION}" NK_RELEASE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   NK_RELEASE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
-  NK_RELEASE_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+  NK_RELEASE_VERSION_PATCH=${PROJECT_VERSION_PATCH} NK_RELEASE_COPYRIGHT="${NK_COPYRIGHT}")
 # The DLL's version resource is read back as Windows reads it.
 target_link_libraries(unit_tests PRIVATE version)
 
@@ -70,7 +70,7 @@ set_tests_properties(release_archive PROPERTIES FIXTURES_SETUP release_archive
 add_test(NAME release_archive_unpacked
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/packaged-dll.sh
                  ${NK_DIST_DIR}/${NK_RELEASE_NAME}.zip ${CMAKE_BINARY_DIR} ${NK_WINE_RUN}
-                 ${CMAKE_SOURCE_DIR})
+                 ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
 set_tests_properties(release_archive_unpacked PROPERTIES FIXTURES_REQUIRED release_archive)
 nk_on_wine_display(release_archive_unpacked)
 get_filename_component(NK_TOOLCHAIN_NAME ${CMAKE_TOOLCHAIN_FILE} NAME)

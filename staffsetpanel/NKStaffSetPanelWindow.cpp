@@ -49,6 +49,9 @@ void NKStaffSetPanelWindow::SetUpControls() {
     closeButton->commandRole = kRoleDismiss;
     setList = new NKCtrlStaffSetDataList(this);
     AddControl(setList);
+    // Never disabled, and where every operation starts: a button that the operation disables
+    // under the keyboard (a set moved to the last slot, a set deleted) hands the focus here.
+    focusHome = setList;
     nameEdit = AddEdit(NK_PANEL_NAME_FIELD);
     renameButton = AddButton(NK_PANEL_RENAME);
     createButton = AddButton(NK_PANEL_CREATE_SET);

@@ -25,6 +25,8 @@ void NKControl::Redraw() {
 }
 
 void NKControl::SetEnabled(bool enable) {
+    if (!enable && window)
+        window->MoveFocusHomeFrom(*this);
     NX_EnableDlgItem(DialogHandle(), controlId, enable ? 1 : 0);
 }
 

@@ -33,7 +33,8 @@ public:
     virtual int32_t ControlType() const { return 0; }
     // Invalidates the whole item without erasing its background.
     virtual void Redraw();
-    // Through the host, which keeps its own idea of the item's state.
+    // Through the host, which keeps its own idea of the item's state. A control disabled
+    // while it has the focus first hands it to its window's focus home.
     virtual void SetEnabled(bool enable);
     virtual bool IsEnabled();
     virtual void SetVisible(bool show);

@@ -223,6 +223,19 @@ NKCtrlEdit* NKResourceWindow::AddEdit(int16_t id) {
     return edit;
 }
 
+void NKResourceWindow::MoveFocusHomeFrom(const NKControl& leaving) {
+    if (!focusHome || focusHome == &leaving || !dialogHandle)
+        return;
+    // While the dialog is losing activation its control still holds the focus; moving it
+    // then would take the activation back from the window the user went to.
+    const HWND item = leaving.ItemHandle();
+    if (!item || GetFocus() != item || GetActiveWindow() != dialogHandle)
+        return;
+    const HWND home = focusHome->ItemHandle();
+    if (home && IsWindowEnabled(home) && IsWindowVisible(home))
+        SendMessageW(dialogHandle, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(home), TRUE);
+}
+
 void NKResourceWindow::SyncEnabledWithHost() {
     if (keepEnabled)
         return;

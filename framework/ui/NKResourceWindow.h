@@ -57,6 +57,11 @@ public:
     // Appends a control made by the caller; the window owns it from here on.
     void AddControl(NKControl* control);
 
+    // Called by a control about to be disabled: when it has the keyboard focus, the focus
+    // moves to focusHome, as a dialog moves it with WM_NEXTDLGCTL. The system would drop it,
+    // leaving the dialog active with the keyboard going nowhere.
+    void MoveFocusHomeFrom(const NKControl& leaving);
+
     // Enables the dialog exactly when the host's top-level window is enabled, so the panel
     // is disabled while the host shows a modal dialog.
     void SyncEnabledWithHost();
@@ -91,6 +96,8 @@ public:
     bool closed = false;
     int32_t resourceId = NK_PANEL_TEMPLATE;
     HostDialogCallback dialogCallback = nullptr;
+    // The control that takes the focus from a control being disabled; null lets it drop.
+    NKControl* focusHome = nullptr;
 
 private:
     void Fold();

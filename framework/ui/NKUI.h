@@ -1,5 +1,7 @@
 // The module's user-interface services: the host window that owns every message box, and
-// the two boxes the module shows, a Yes/No question and an information notice.
+// the two boxes the module shows, a Yes/No question and an information notice. When a box
+// closes, the window that was active when it opened is active again, with the focus on the
+// control that had it, so the keyboard user goes on where they were.
 #pragma once
 
 #include <cstdint>

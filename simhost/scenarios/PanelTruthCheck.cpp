@@ -121,7 +121,16 @@ bool PanelTruthCheck::After(ScenarioStage& stage, const ScenarioLine& line, std:
         panelDocumentKnown_ = false;
     }
     previous_ = shown;
-    return ok;
+    return KeyboardGoesSomewhere(panel, out) && ok;
+}
+
+bool PanelTruthCheck::KeyboardGoesSomewhere(HWND panel, std::string& out) const {
+    // The focus always lies in the active window or nowhere: an active panel without it
+    // swallows every key, and the user must reach for the mouse.
+    if (GetActiveWindow() != panel || GetFocus())
+        return true;
+    out += "  CHECK FAILED: the panel is active and no window has the keyboard focus\n";
+    return false;
 }
 
 void PanelTruthCheck::NoteNewDocuments(ScenarioStage& stage) {

@@ -5,6 +5,7 @@
 //    waits for the next change of a count, and is checked to wait;
 //  - every fifth tick of the module looks at the current document, and a panel made for
 //    another brings every row up to the records;
+//  - while the panel is open and active, some window of it has the keyboard focus;
 //  - at the end, undoing every step of each document gives back its first contents byte
 //    for byte, and redoing them all its last.
 // Between those events (a press, a typed name, an answer, undo) the rows are only compared
@@ -36,6 +37,8 @@ private:
     bool Expect(bool holds, const std::string& what, const Rows& shown, const Rows& held,
                 std::string& out);
     void NoteNewDocuments(ScenarioStage& stage);
+    // False, saying so, when the panel is the active window and the focus is on nothing.
+    bool KeyboardGoesSomewhere(HWND panel, std::string& out) const;
     // The rows the ticks of the line should leave, from the previous ones.
     Rows AfterTicks(int ticks, int16_t current, const Rows& held, bool& either);
 

@@ -2,6 +2,7 @@
 // answers it: the facts the substitute's boxes reproduce (tests/support/MessageBoxExpectations.h).
 #include <gtest/gtest.h>
 
+#include "framework/ui/NKUI.h"
 #include "tests/support/DialogProbe.h"
 #include "tests/support/MessageBoxExpectations.h"
 
@@ -12,6 +13,7 @@ struct OpenBox {
     HWND panel = nullptr; // a dialog of class "#32770" too, but no box
     bool ownerEnabled = true;
     std::vector<std::u16string> buttons;
+    HWND disableWhileOpen = nullptr; // a control that something disables while the box is up
 };
 
 OpenBox* seen = nullptr;
@@ -27,6 +29,8 @@ LRESULT CALLBACK WatchBoxes(int code, WPARAM wParam, LPARAM lParam) {
             if (std::wstring(className) == L"Button")
                 seen->buttons.push_back(probe::Text(child));
         }
+        if (seen->disableWhileOpen)
+            EnableWindow(seen->disableWhileOpen, FALSE);
         const int answer = GetDlgItem(box, IDNO) ? IDNO : IDOK;
         PostMessageW(box, WM_COMMAND, answer, reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
     }
@@ -60,7 +64,31 @@ TEST_F(WineMessageBox, AQuestionOverThePanelDisablesItsOwnerAndLeavesTheOwnerAct
     EXPECT_FALSE(box.ownerEnabled);
     EXPECT_EQ(expectations::kBoxOverActivePanel, panel.log.Take());
     EXPECT_EQ(panel.log.host, GetActiveWindow());
+    EXPECT_EQ(panel.log.host, GetFocus()) << "the next key goes to the host";
     EXPECT_TRUE(IsWindowEnabled(panel.log.host));
+}
+
+// The module's own boxes hand the keyboard back to where it was.
+TEST_F(WineMessageBox, AfterTheModulesQuestionThePanelIsActiveWithTheFocusWhereItWas) {
+    const HWND button = panel.Item(NK_PANEL_DELETE_SET);
+    SetFocus(button);
+    NKUI ui(panel.log.host);
+    EXPECT_EQ(AnswerNo, ui.AskYesNo("Question?", "Caption"));
+    EXPECT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(button, GetFocus());
+    ui.ShowInfo("Note", "Caption");
+    EXPECT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(button, GetFocus());
+}
+
+TEST_F(WineMessageBox, AControlDisabledWhileTheModulesBoxWasOpenLeavesTheFocusToTheDialog) {
+    const HWND button = panel.Item(NK_PANEL_ADD_STAVES);
+    SetFocus(button);
+    box.disableWhileOpen = button;
+    NKUI ui(panel.log.host);
+    ui.ShowInfo("Note", "Caption");
+    EXPECT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(panel.list, GetFocus()) << "the dialog's first tab stop";
 }
 
 TEST_F(WineMessageBox, ANoticeOverTheActiveHostTakesItsFocusUntilClosed) {

@@ -4,6 +4,7 @@
 // must be sent alike.
 #include <gtest/gtest.h>
 
+#include "framework/ui/NKUI.h"
 #include "platform/substitute/MessageBoxes.h"
 #include "platform/substitute/WindowSystem.h"
 #include "tests/support/DialogProbe.h"
@@ -40,6 +41,7 @@ TEST_F(MessageBoxes, AQuestionOverThePanelDisablesItsOwnerAndLeavesTheOwnerActiv
     EXPECT_EQ(u"#32770", activeClass) << "the box is the active window while it is open";
     EXPECT_EQ(Relied(expectations::kBoxOverActivePanel), Relied(panel.log.Take()));
     EXPECT_EQ(panel.log.host, GetActiveWindow());
+    EXPECT_EQ(panel.log.host, GetFocus()) << "the next key goes to the host";
     ASSERT_EQ(1u, substitute::MessageBoxesShown().size());
     const substitute::MessageBoxShown& box = substitute::MessageBoxesShown()[0];
     EXPECT_EQ(expectations::kYesNoButtons, box.buttons);
@@ -61,4 +63,31 @@ TEST_F(MessageBoxes, AnOwnerThatIsNoWindowIsLeftAlone) {
     EXPECT_EQ(IDNO, MessageBoxW(stranger, probe::W(u"Question?"), nullptr, MB_YESNO));
     EXPECT_EQ(stranger, substitute::MessageBoxesShown()[0].owner);
     EXPECT_TRUE(IsWindowEnabled(panel.log.host));
+}
+
+// The module's own boxes hand the keyboard back to where it was, as under Wine
+// (tests/windows/WineMessageBoxTest.cpp).
+TEST_F(MessageBoxes, AfterTheModulesQuestionThePanelIsActiveWithTheFocusWhereItWas) {
+    const HWND button = panel.Item(NK_PANEL_DELETE_SET);
+    SetFocus(button);
+    NKUI ui(panel.log.host);
+    EXPECT_EQ(AnswerNo, ui.AskYesNo("Question?", "Caption"));
+    EXPECT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(button, GetFocus());
+    ui.ShowInfo("Note", "Caption");
+    EXPECT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(button, GetFocus());
+}
+
+TEST_F(MessageBoxes, AControlDisabledWhileTheModulesBoxWasOpenLeavesTheFocusToTheDialog) {
+    const HWND button = panel.Item(NK_PANEL_ADD_STAVES);
+    SetFocus(button);
+    substitute::SetMessageBoxResponder([&](const substitute::MessageBoxShown&) {
+        EnableWindow(button, FALSE);
+        return IDOK;
+    });
+    NKUI ui(panel.log.host);
+    ui.ShowInfo("Note", "Caption");
+    EXPECT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(panel.list, GetFocus()) << "the dialog's first tab stop";
 }

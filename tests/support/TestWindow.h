@@ -92,6 +92,8 @@ public:
     bool commandAnswer = false;
     // Folds the dialog while another window is active, as the panel can.
     bool foldWhileInactive = false;
+    // Disabled as the dialog loses activation, as the panel disables buttons then.
+    NKControl* disabledWhenInactive = nullptr;
 
     void CloseWindow() override {
         calls.push_back("CloseWindow");
@@ -135,6 +137,8 @@ public:
         calls.push_back(activated ? "HandleActivate on" : "HandleActivate off");
         if (foldWhileInactive)
             SetShade(!activated);
+        if (!activated && disabledWhenInactive)
+            disabledWhenInactive->SetEnabled(false);
     }
     void HandleResize(int32_t newWidth, int32_t newHeight, int32_t oldWidth,
                       int32_t oldHeight) override {

@@ -46,11 +46,11 @@ TEST_F(FocusOnDisable, DisablingTheFocusedButtonLeavesTheActiveDialogWithNoFocus
     EXPECT_EQ(panel.dialog, GetActiveWindow());
 }
 
-TEST_F(FocusOnDisable, DisablingTheDialogTakesTheFocusFromItsControl) {
+TEST_F(FocusOnDisable, DisablingTheDialogLeavesTheFocusOnItsControl) {
     EnableWindow(panel.dialog, FALSE);
-    EXPECT_EQ(0, FocusId()) << "a control inside a disabled window cannot keep the focus";
+    EXPECT_EQ(NK_PANEL_SET_LIST, FocusId()) << "only the disabled window itself loses the focus";
     EnableWindow(panel.dialog, TRUE);
-    EXPECT_EQ(0, FocusId()) << "enabling gives nothing back";
+    EXPECT_EQ(NK_PANEL_SET_LIST, FocusId());
 }
 
 TEST_F(FocusOnDisable, NextDialogControlWithAWindowMovesTheFocusAndTheDefaultBack) {

@@ -73,7 +73,9 @@ TEST_F(WineMessageBox, AfterTheModulesQuestionThePanelIsActiveWithTheFocusWhereI
     const HWND button = panel.Item(NK_PANEL_DELETE_SET);
     SetFocus(button);
     NKUI ui(panel.log.host);
+    panel.log.Take();
     EXPECT_EQ(AnswerNo, ui.AskYesNo("Question?", "Caption"));
+    EXPECT_EQ(expectations::kModuleBoxOverActivePanel, panel.log.Take());
     EXPECT_EQ(panel.dialog, GetActiveWindow());
     EXPECT_EQ(button, GetFocus());
     ui.ShowInfo("Note", "Caption");

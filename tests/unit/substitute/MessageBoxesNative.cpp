@@ -71,7 +71,9 @@ TEST_F(MessageBoxes, AfterTheModulesQuestionThePanelIsActiveWithTheFocusWhereItW
     const HWND button = panel.Item(NK_PANEL_DELETE_SET);
     SetFocus(button);
     NKUI ui(panel.log.host);
+    panel.log.Take();
     EXPECT_EQ(AnswerNo, ui.AskYesNo("Question?", "Caption"));
+    EXPECT_EQ(Relied(expectations::kModuleBoxOverActivePanel), Relied(panel.log.Take()));
     EXPECT_EQ(panel.dialog, GetActiveWindow());
     EXPECT_EQ(button, GetFocus());
     ui.ShowInfo("Note", "Caption");

@@ -1,6 +1,8 @@
 #include "platform/substitute/ListView.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     int mark = -1;
     DWORD extendedStyle = 0;
     bool buttonDown = false; // a WM_LBUTTONDOWN waits for its WM_LBUTTONUP
+    std::u16string typed;    // the characters of the typing search, and when the last came
+    DWORD typedAt = 0;
 
     bool Has(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
     int Count() const { return static_cast<int>(rows.size()); }
@@ -480,6 +484,69 @@ void KeyDown(HWND list, WPARAM key) {
         DataOf(list)->mark = target;
 }
 
+// The characters that search; any other character (a blank, a control character) leaves
+// the search as it was. Wine takes the letters and digits of every script and this
+// punctuation; the substitute, which has no table of scripts, takes every character beyond
+// ASCII (the keys of the simulated keyboard make none).
+bool Searches(WPARAM character) {
+    static const std::u16string punctuation = u".`!@#$%^&*()-_+=\\]}[{/?><,~";
+    if (character > 0xFFFF)
+        return false;
+    if (character > 0x7F)
+        return true;
+    return std::isalnum(static_cast<int>(character)) ||
+           punctuation.find(static_cast<char16_t>(character)) != std::u16string::npos;
+}
+
+bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::towlower(text[i]) != std::towlower(prefix[i]))
+            return false;
+    return true;
+}
+
+// Measured under Wine: a character typed into the list (WM_CHAR with key data) searches the
+// rows' first-column text, case-insensitively, for one that starts with the characters typed
+// so far; a character that comes kTypingLapse ms or more after the one before starts a new
+// search. A one-character search starts below the focused row, so that typing the same
+// character again goes to the next row that starts with it; a longer one starts at the
+// focused row. Both wrap to the top. The row found is selected as the arrow keys select;
+// when none is found nothing changes.
+constexpr DWORD kTypingLapse = 450;
+
+void TypeCharacter(HWND list, WPARAM character, LPARAM keyData) {
+    ListData* data = DataOf(list);
+    if (!character || !keyData || data->Count() == 0 || !Searches(character))
+        return;
+    const DWORD now = GetTickCount();
+    if (now - data->typedAt < kTypingLapse)
+        data->typed.push_back(static_cast<char16_t>(character));
+    else
+        data->typed.assign(1, static_cast<char16_t>(character));
+    data->typedAt = now;
+    const std::u16string typed = data->typed;
+    const int count = data->Count();
+    int start = 0;
+    if (data->focusedRow >= 0 && count > 1)
+        start = (typed.size() > 1 ? data->focusedRow : data->focusedRow + 1) % count;
+    for (int step = 0; step < count; ++step) {
+        const int row = (start + step) % count;
+        WCHAR text[260] = {};
+        if (!Has(list, row))
+            return;
+        ReadText(list, row, 0, text, 260);
+        if (StartsWith(reinterpret_cast<const char16_t*>(text), typed)) {
+            DeselectAllBut(list, row);
+            SetState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            if (Has(list, row))
+                DataOf(list)->mark = row;
+            return;
+        }
+    }
+}
+
 LRESULT NextItem(const ListData& data, int start, UINT flags) {
     for (int row = std::max(start + 1, 0); row < data.Count(); ++row) {
         const UINT state = data.StateOf(row);
@@ -588,6 +655,9 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_KEYDOWN:
         KeyDown(list, wParam);
+        return 0;
+    case WM_CHAR:
+        TypeCharacter(list, wParam, lParam);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_WANTARROWS;

@@ -98,6 +98,26 @@ bool ShowPanel(ScenarioStage& stage, PanelPlacement placement, std::string& out)
     return true;
 }
 
+// Keys pressed where the focus is, one right after another; the line first waits out a
+// typing search in the list that an earlier line began (ScenarioStage::WaitOutListTyping).
+bool PressKeys(ScenarioStage& stage, const ActionArguments& arguments, std::string& out) {
+    std::vector<UserInput::KeyStroke> keys(arguments.Texts().size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!UserInput::ReadKey(arguments.Text(i), keys[i]))
+            return false;
+    stage.WaitOutListTyping();
+    for (const UserInput::KeyStroke& key : keys) {
+        const bool intoList = stage.Panel() && GetFocus() == PanelList(stage.Panel());
+        if (!UserInput::PressKey(key, [&stage] { stage.Desktop().PumpMessages(); })) {
+            out += "  (no window has the focus: the key goes nowhere)\n";
+            continue;
+        }
+        if (intoList)
+            stage.NoteListTyping();
+    }
+    return true;
+}
+
 std::vector<ScenarioAction> MakeScenarioActions() {
     const std::string prefs = kPreferencesFile, options = kOptionsFile;
     // clang-format off
@@ -226,14 +246,12 @@ std::vector<ScenarioAction> MakeScenarioActions() {
          }},
         {"key <key>", StageNeed::Nothing,
          "a key pressed and released where the focus is: key Shift+Tab",
-         [](auto& stage, auto& arguments, auto& out) {
-             UserInput::KeyStroke key;
-             if (!UserInput::ReadKey(arguments.Text(0), key))
-                 return false;
-             if (!UserInput::PressKey(key, [&stage] { stage.Desktop().PumpMessages(); }))
-                 out += "  (no window has the focus: the key goes nowhere)\n";
-             return true;
-         }},
+         [](auto& stage, auto& arguments, auto& out) { return PressKeys(stage, arguments, out); }},
+        // Typed into the list on two lines, 1 and 2 choose set 1, then set 2; on one line
+        // they search for a row starting "12".
+        {"key <key> then <key>", StageNeed::Nothing,
+         "two keys, the second right after the first: key 1 then 2",
+         [](auto& stage, auto& arguments, auto& out) { return PressKeys(stage, arguments, out); }},
         {"answer by key <key>", StageNeed::Nothing,
          "the next message box, when it comes, gets that key",
          [](auto& stage, auto& arguments, auto&) {

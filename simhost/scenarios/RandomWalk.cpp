@@ -106,7 +106,7 @@ const Choice kChoices[] = {
     {12, [](Walk& w) { w.Write("key <key>", {w.AnyOf(kKeys)}); }},
     // A digit, in the list the number of a set to choose, 0 and 9 choosing none; now and
     // then two at once, which search together.
-    {6,
+    {4,
      [](Walk& w) {
          const std::string digit = w.Digit();
          if (w.OneIn(3))

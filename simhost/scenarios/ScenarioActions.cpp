@@ -98,21 +98,30 @@ bool ShowPanel(ScenarioStage& stage, PanelPlacement placement, std::string& out)
     return true;
 }
 
-// Keys pressed where the focus is, one right after another; the line first waits out a
-// typing search in the list that an earlier line began (ScenarioStage::WaitOutListTyping).
+// Whether the key makes a character that a list searches for: a letter or digit without Alt.
+bool MakesSearchCharacter(const UserInput::KeyStroke& key) {
+    const WORD k = key.virtualKey;
+    return !key.alt && ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'));
+}
+
+// Keys pressed where the focus is, one right after another. A line that types into the list
+// first waits out the typing search an earlier line began there
+// (ScenarioStage::WaitOutListTyping).
 bool PressKeys(ScenarioStage& stage, const ActionArguments& arguments, std::string& out) {
     std::vector<UserInput::KeyStroke> keys(arguments.Texts().size());
     for (size_t i = 0; i < keys.size(); ++i)
         if (!UserInput::ReadKey(arguments.Text(i), keys[i]))
             return false;
-    stage.WaitOutListTyping();
-    for (const UserInput::KeyStroke& key : keys) {
-        const bool intoList = stage.Panel() && GetFocus() == PanelList(stage.Panel());
-        if (!UserInput::PressKey(key, [&stage] { stage.Desktop().PumpMessages(); })) {
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const bool typing = MakesSearchCharacter(keys[i]) && stage.Panel() &&
+                            GetFocus() == PanelList(stage.Panel());
+        if (typing && i == 0)
+            stage.WaitOutListTyping();
+        if (!UserInput::PressKey(keys[i], [&stage] { stage.Desktop().PumpMessages(); })) {
             out += "  (no window has the focus: the key goes nowhere)\n";
             continue;
         }
-        if (intoList)
+        if (typing)
             stage.NoteListTyping();
     }
     return true;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "simhost/desktop/HostDesktop.h"
-#include "simhost/desktop/PanelView.h"
 #include "simhost/desktop/PluginDialogs.h"
 #include "simhost/desktop/UserInput.h"
 #include "simhost/desktop/ScoreReport.h"
@@ -98,7 +97,7 @@ const char* ScenarioStage::Unmet(StageNeed need) {
 }
 
 void ScenarioStage::WaitOutListTyping() {
-    if (!listTyped_ || !Panel() || GetFocus() != PanelList(Panel()))
+    if (!listTyped_)
         return;
     const DWORD waited = GetTickCount() - listTypedAt_;
     const DWORD needed = UserInput::kListTypingLapse + kListTypingMargin;

@@ -55,10 +55,10 @@ public:
     // Why an action with this need cannot be done now, or null when it can.
     const char* Unmet(StageNeed need);
 
-    // Keys typed into the panel's list by different lines search anew: before a line types
-    // there, WaitOutListTyping waits until the list's typing search has lapsed since the
-    // last key NoteListTyping saw go there. Under Windows that is a real wait; the
-    // substitute's clock just moves on. Keys going elsewhere do not wait.
+    // Letters and digits typed into the panel's list by different lines search anew: before
+    // a line types there, WaitOutListTyping waits until the list's typing search has lapsed
+    // since the last one NoteListTyping saw go there. Under Windows that is a real wait; the
+    // substitute's clock just moves on. Other keys, and keys going elsewhere, do not wait.
     void WaitOutListTyping();
     void NoteListTyping();
 

@@ -2,10 +2,9 @@
 
 namespace {
 
-// Milliseconds since the window system started. It starts where a freshly booted Windows
-// would not, so that nothing takes 0 for "never".
+// Milliseconds since the window system started.
 DWORD& Now() {
-    static DWORD now = 1000;
+    static DWORD now = 0;
     return now;
 }
 

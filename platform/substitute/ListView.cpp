@@ -450,6 +450,14 @@ void DoubleClick(HWND list, LPARAM point) {
     }
 }
 
+// A row chosen from the keyboard: selected and focused alone, and the selection mark.
+void SelectByKey(HWND list, int row) {
+    DeselectAllBut(list, row);
+    SetState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (Has(list, row))
+        DataOf(list)->mark = row;
+}
+
 // Measured under Wine: Up, Down, Home and End move the focus and the selection together to
 // their row and make it the selection mark, with the notifications of a click on it; Space
 // selects the focused row. A key that leaves the focused row where it is does nothing.
@@ -478,10 +486,7 @@ void KeyDown(HWND list, WPARAM key) {
     }
     if (target < 0 || (target == focused && key != VK_SPACE))
         return;
-    DeselectAllBut(list, target);
-    SetState(list, target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    if (Has(list, target))
-        DataOf(list)->mark = target;
+    SelectByKey(list, target);
 }
 
 // The characters that search; any other character (a blank, a control character) leaves
@@ -515,16 +520,18 @@ bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
 // focused row. Both wrap to the top. The row found is selected as the arrow keys select;
 // when none is found nothing changes.
 constexpr DWORD kTypingLapse = 450;
+// The longest text compared, and the longest search kept, as Windows' paths.
+constexpr size_t kLongestText = 259;
 
 void TypeCharacter(HWND list, WPARAM character, LPARAM keyData) {
     ListData* data = DataOf(list);
     if (!character || !keyData || data->Count() == 0 || !Searches(character))
         return;
     const DWORD now = GetTickCount();
-    if (now - data->typedAt < kTypingLapse)
+    if (data->typed.empty() || now - data->typedAt >= kTypingLapse)
+        data->typed.clear();
+    if (data->typed.size() < kLongestText)
         data->typed.push_back(static_cast<char16_t>(character));
-    else
-        data->typed.assign(1, static_cast<char16_t>(character));
     data->typedAt = now;
     const std::u16string typed = data->typed;
     const int count = data->Count();
@@ -533,15 +540,12 @@ void TypeCharacter(HWND list, WPARAM character, LPARAM keyData) {
         start = (typed.size() > 1 ? data->focusedRow : data->focusedRow + 1) % count;
     for (int step = 0; step < count; ++step) {
         const int row = (start + step) % count;
-        WCHAR text[260] = {};
+        WCHAR text[kLongestText + 1] = {};
         if (!Has(list, row))
             return;
-        ReadText(list, row, 0, text, 260);
-        if (StartsWith(reinterpret_cast<const char16_t*>(text), typed)) {
-            DeselectAllBut(list, row);
-            SetState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            if (Has(list, row))
-                DataOf(list)->mark = row;
+        ReadText(list, row, 0, text, kLongestText + 1);
+        if (StartsWith(text, typed)) {
+            SelectByKey(list, row);
             return;
         }
     }

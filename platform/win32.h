@@ -461,6 +461,10 @@ FARPROC WINAPI GetProcAddress(HMODULE module, LPCSTR procName);
 HMODULE WINAPI LoadLibraryA(LPCSTR fileName);
 BOOL WINAPI FreeLibrary(HMODULE module);
 
+// Time (Clock.h).
+DWORD WINAPI GetTickCount();
+void WINAPI Sleep(DWORD milliseconds);
+
 // Message boxes and beeps.
 int WINAPI MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT style);
 BOOL WINAPI MessageBeep(UINT type);

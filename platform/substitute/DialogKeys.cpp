@@ -51,9 +51,17 @@ template <typename Test> HWND NextChild(HWND dialog, HWND start, bool previous, 
     return found == children.end() ? nullptr : start;
 }
 
+// Measured under Wine: from the dialog itself or from nothing, that is while no control has
+// the focus, looking back finds no control, looking forward the first one.
+bool FromNowhereBack(HWND dialog, HWND control, bool previous) {
+    return previous && (!control || control == dialog);
+}
+
 // The next control of the group in which the arrow keys move. The dialogs here have no
 // WS_GROUP control, so a group is the whole dialog.
 HWND NextGroupItem(HWND dialog, HWND control, bool previous) {
+    if (FromNowhereBack(dialog, control, previous))
+        return nullptr;
     return NextChild(dialog, control, previous, [](const Window&) { return true; });
 }
 
@@ -248,6 +256,8 @@ BOOL WINAPI SetKeyboardState(BYTE* state) {
 }
 
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
+    if (FromNowhereBack(dialog, control, previous != FALSE))
+        return nullptr;
     return NextChild(dialog, control, previous != FALSE,
                      [](const Window& child) { return (child.style & WS_TABSTOP) != 0; });
 }

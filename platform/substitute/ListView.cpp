@@ -1,6 +1,8 @@
 #include "platform/substitute/ListView.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     int mark = -1;
     DWORD extendedStyle = 0;
     bool buttonDown = false; // a WM_LBUTTONDOWN waits for its WM_LBUTTONUP
+    std::u16string typed;    // the characters of the typing search, and when the last came
+    DWORD typedAt = 0;
 
     bool Has(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
     int Count() const { return static_cast<int>(rows.size()); }
@@ -446,6 +450,14 @@ void DoubleClick(HWND list, LPARAM point) {
     }
 }
 
+// A row chosen from the keyboard: selected and focused alone, and the selection mark.
+void SelectByKey(HWND list, int row) {
+    DeselectAllBut(list, row);
+    SetState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (Has(list, row))
+        DataOf(list)->mark = row;
+}
+
 // Measured under Wine: Up, Down, Home and End move the focus and the selection together to
 // their row and make it the selection mark, with the notifications of a click on it; Space
 // selects the focused row. A key that leaves the focused row where it is does nothing.
@@ -474,10 +486,69 @@ void KeyDown(HWND list, WPARAM key) {
     }
     if (target < 0 || (target == focused && key != VK_SPACE))
         return;
-    DeselectAllBut(list, target);
-    SetState(list, target, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    if (Has(list, target))
-        DataOf(list)->mark = target;
+    SelectByKey(list, target);
+}
+
+// The characters that search; any other character (a blank, a control character) leaves
+// the search as it was. Wine takes the letters and digits of every script and this
+// punctuation; the substitute, which has no table of scripts, takes every character beyond
+// ASCII (the keys of the simulated keyboard make none).
+bool Searches(WPARAM character) {
+    static const std::u16string punctuation = u".`!@#$%^&*()-_+=\\]}[{/?><,~";
+    if (character > 0xFFFF)
+        return false;
+    if (character > 0x7F)
+        return true;
+    return std::isalnum(static_cast<int>(character)) ||
+           punctuation.find(static_cast<char16_t>(character)) != std::u16string::npos;
+}
+
+bool StartsWith(const std::u16string& text, const std::u16string& prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::towlower(text[i]) != std::towlower(prefix[i]))
+            return false;
+    return true;
+}
+
+// Measured under Wine: a character typed into the list (WM_CHAR with key data) searches the
+// rows' first-column text, case-insensitively, for one that starts with the characters typed
+// so far; a character that comes kTypingLapse ms or more after the one before starts a new
+// search. A one-character search starts below the focused row, so that typing the same
+// character again goes to the next row that starts with it; a longer one starts at the
+// focused row. Both wrap to the top. The row found is selected as the arrow keys select;
+// when none is found nothing changes.
+constexpr DWORD kTypingLapse = 450;
+// The longest text compared, and the longest search kept, as Windows' paths.
+constexpr size_t kLongestText = 259;
+
+void TypeCharacter(HWND list, WPARAM character, LPARAM keyData) {
+    ListData* data = DataOf(list);
+    if (!character || !keyData || data->Count() == 0 || !Searches(character))
+        return;
+    const DWORD now = GetTickCount();
+    if (data->typed.empty() || now - data->typedAt >= kTypingLapse)
+        data->typed.clear();
+    if (data->typed.size() < kLongestText)
+        data->typed.push_back(static_cast<char16_t>(character));
+    data->typedAt = now;
+    const std::u16string typed = data->typed;
+    const int count = data->Count();
+    int start = 0;
+    if (data->focusedRow >= 0 && count > 1)
+        start = (typed.size() > 1 ? data->focusedRow : data->focusedRow + 1) % count;
+    for (int step = 0; step < count; ++step) {
+        const int row = (start + step) % count;
+        WCHAR text[kLongestText + 1] = {};
+        if (!Has(list, row))
+            return;
+        ReadText(list, row, 0, text, kLongestText + 1);
+        if (StartsWith(text, typed)) {
+            SelectByKey(list, row);
+            return;
+        }
+    }
 }
 
 LRESULT NextItem(const ListData& data, int start, UINT flags) {
@@ -588,6 +659,9 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_KEYDOWN:
         KeyDown(list, wParam);
+        return 0;
+    case WM_CHAR:
+        TypeCharacter(list, wParam, lParam);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_WANTARROWS;

@@ -1,5 +1,5 @@
 // The "SysListView32" class in report view: columns, rows with item data and text (or text
-// asked of the parent), row states, the selection mark, and mouse clicks.
+// asked of the parent), row states, the selection mark, mouse clicks, keys and typing.
 //
 // The notifications to the parent (WM_NOTIFY) follow Wine's comctl32, measured there:
 //  - a state change sends LVN_ITEMCHANGING with the old and the would-be state, always (also
@@ -20,6 +20,9 @@
 //    selection mark, or deselects all when no row is hit; the WM_LBUTTONUP that follows sends
 //    NM_CLICK; WM_LBUTTONDBLCLK sends NM_RELEASEDCAPTURE, NM_DBLCLK and, on a row,
 //    LVN_ITEMACTIVATE, and changes no state;
+//  - a character typed into the list (WM_CHAR) searches the rows' first-column text and
+//    selects the row found as the arrow keys do; characters that follow within 450 ms
+//    search together (ListView.cpp says how, measured under Wine);
 //  - the display path: text that is LPSTR_TEXTCALLBACKW, and every subitem's text, is asked
 //    of the parent with LVN_GETDISPINFOW (mask LVIF_TEXT, the caller's buffer and size) each
 //    time it is read; the parent may write into the buffer or point pszText at its own text,

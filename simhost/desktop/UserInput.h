@@ -29,6 +29,11 @@ struct KeyStroke {
 // any other name; the key is then left as it was.
 bool ReadKey(const std::string& name, KeyStroke& key);
 
+// A list view searches its rows for the characters typed into it; a character that comes
+// this many milliseconds or more after the one before starts a new search (measured under
+// Wine, tests/unit/substitute/ListViewTypingTest.cpp).
+constexpr DWORD kListTypingLapse = 450;
+
 // Presses and releases the key as the keyboard delivers it: WM_KEYDOWN and WM_KEYUP (with Alt
 // held, WM_SYSKEYDOWN and WM_SYSKEYUP with the context bit) posted to the window with the
 // focus, or to the active window when no window has it, and taken through runLoop, the

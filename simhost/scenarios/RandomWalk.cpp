@@ -31,6 +31,7 @@ public:
         return items[Below(static_cast<int>(n))];
     }
     int Row() { return Below(9); }
+    std::string Digit() { return std::string(1, static_cast<char>('0' + Below(10))); }
     int Staff() { return Between(1, 24); }
     int Documents() const { return documents_; }
 
@@ -103,6 +104,16 @@ const Choice kChoices[] = {
     {6, [](Walk& w) { w.Write(w.OneIn(2) ? "answer Yes" : "answer No"); }},
     {2, [](Walk& w) { w.Write("answer by key <key>", {w.AnyOf(kAnswerKeys)}); }},
     {12, [](Walk& w) { w.Write("key <key>", {w.AnyOf(kKeys)}); }},
+    // A digit, in the list the number of a set to choose, 0 and 9 choosing none; now and
+    // then two at once, which search together.
+    {4,
+     [](Walk& w) {
+         const std::string digit = w.Digit();
+         if (w.OneIn(3))
+             w.Write("key <key> then <key>", {digit, w.OneIn(2) ? digit : w.Digit()});
+         else
+             w.Write("key <key>", {digit});
+     }},
     {12, [](Walk& w) { w.Write("tick <number>", {w.Between(1, 6)}); }},
     {3, [](Walk& w) { w.Write("click into the score"); }},
     {3, [](Walk& w) { w.Write("click into the panel"); }},

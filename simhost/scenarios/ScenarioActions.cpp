@@ -98,6 +98,35 @@ bool ShowPanel(ScenarioStage& stage, PanelPlacement placement, std::string& out)
     return true;
 }
 
+// Whether the key makes a character that a list searches for: a letter or digit without Alt.
+bool MakesSearchCharacter(const UserInput::KeyStroke& key) {
+    const WORD k = key.virtualKey;
+    return !key.alt && ((k >= '0' && k <= '9') || (k >= 'A' && k <= 'Z'));
+}
+
+// Keys pressed where the focus is, one right after another. A line that types into the list
+// first waits out the typing search an earlier line began there
+// (ScenarioStage::WaitOutListTyping).
+bool PressKeys(ScenarioStage& stage, const ActionArguments& arguments, std::string& out) {
+    std::vector<UserInput::KeyStroke> keys(arguments.Texts().size());
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!UserInput::ReadKey(arguments.Text(i), keys[i]))
+            return false;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const bool typing = MakesSearchCharacter(keys[i]) && stage.Panel() &&
+                            GetFocus() == PanelList(stage.Panel());
+        if (typing && i == 0)
+            stage.WaitOutListTyping();
+        if (!UserInput::PressKey(keys[i], [&stage] { stage.Desktop().PumpMessages(); })) {
+            out += "  (no window has the focus: the key goes nowhere)\n";
+            continue;
+        }
+        if (typing)
+            stage.NoteListTyping();
+    }
+    return true;
+}
+
 std::vector<ScenarioAction> MakeScenarioActions() {
     const std::string prefs = kPreferencesFile, options = kOptionsFile;
     // clang-format off
@@ -226,14 +255,12 @@ std::vector<ScenarioAction> MakeScenarioActions() {
          }},
         {"key <key>", StageNeed::Nothing,
          "a key pressed and released where the focus is: key Shift+Tab",
-         [](auto& stage, auto& arguments, auto& out) {
-             UserInput::KeyStroke key;
-             if (!UserInput::ReadKey(arguments.Text(0), key))
-                 return false;
-             if (!UserInput::PressKey(key, [&stage] { stage.Desktop().PumpMessages(); }))
-                 out += "  (no window has the focus: the key goes nowhere)\n";
-             return true;
-         }},
+         [](auto& stage, auto& arguments, auto& out) { return PressKeys(stage, arguments, out); }},
+        // Typed into the list on two lines, 1 and 2 choose set 1, then set 2; on one line
+        // they search for a row starting "12".
+        {"key <key> then <key>", StageNeed::Nothing,
+         "two keys, the second right after the first: key 1 then 2",
+         [](auto& stage, auto& arguments, auto& out) { return PressKeys(stage, arguments, out); }},
         {"answer by key <key>", StageNeed::Nothing,
          "the next message box, when it comes, gets that key",
          [](auto& stage, auto& arguments, auto&) {

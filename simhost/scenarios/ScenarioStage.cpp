@@ -5,10 +5,18 @@
 
 #include "simhost/desktop/HostDesktop.h"
 #include "simhost/desktop/PluginDialogs.h"
+#include "simhost/desktop/UserInput.h"
 #include "simhost/desktop/ScoreReport.h"
 #include "simhost/documents/SimDocument.h"
 #include "simhost/hostfunctions/PluginModule.h"
 #include "simhost/hostfunctions/SimHost.h"
+
+namespace {
+
+// Beyond the lapse, so that a slow step under Windows cannot land a key just inside it.
+constexpr DWORD kListTypingMargin = 150;
+
+} // namespace
 
 ScenarioStage::ScenarioStage(std::string pluginPath, std::string screenshotFolder)
     : pluginPath_(std::move(pluginPath)), screenshotFolder_(std::move(screenshotFolder)) {}
@@ -86,4 +94,18 @@ const char* ScenarioStage::Unmet(StageNeed need) {
         return plugin_ ? "the plug-in is loaded already" : nullptr;
     }
     return nullptr;
+}
+
+void ScenarioStage::WaitOutListTyping() {
+    if (!listTyped_)
+        return;
+    const DWORD waited = GetTickCount() - listTypedAt_;
+    const DWORD needed = UserInput::kListTypingLapse + kListTypingMargin;
+    if (waited < needed)
+        Sleep(needed - waited);
+}
+
+void ScenarioStage::NoteListTyping() {
+    listTyped_ = true;
+    listTypedAt_ = GetTickCount();
 }

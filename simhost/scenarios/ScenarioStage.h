@@ -55,6 +55,13 @@ public:
     // Why an action with this need cannot be done now, or null when it can.
     const char* Unmet(StageNeed need);
 
+    // Letters and digits typed into the panel's list by different lines search anew: before
+    // a line types there, WaitOutListTyping waits until the list's typing search has lapsed
+    // since the last one NoteListTyping saw go there. Under Windows that is a real wait; the
+    // substitute's clock just moves on. Other keys, and keys going elsewhere, do not wait.
+    void WaitOutListTyping();
+    void NoteListTyping();
+
 private:
     std::string pluginPath_;
     std::string screenshotFolder_;
@@ -62,4 +69,6 @@ private:
     std::unique_ptr<SimHost> host_;
     std::unique_ptr<HostDesktop> desktop_;
     std::unique_ptr<PluginModule> plugin_;
+    bool listTyped_ = false;
+    DWORD listTypedAt_ = 0;
 };

@@ -196,18 +196,31 @@ inline MessageLog*& CurrentLog() {
 }
 
 // How the dialog procedure answers display requests: by writing into the list's buffer, or
-// by pointing the request at a text of its own, as the panel does.
-enum class DisplayAnswer { IntoBuffer, OwnText };
+// by pointing the request at a text of its own, as the panel does; both with the texts
+// "r<row>c<column>". Numbered writes into the buffer what the panel's first column shows,
+// "-" on row 0 and the row's number below it, and in column 1 the row numbers backwards
+// ("9" on row 0, "1" on row 8), so that a search in the wrong column finds another row.
+enum class DisplayAnswer { IntoBuffer, OwnText, Numbered };
 
 inline DisplayAnswer& CurrentDisplayAnswer() {
     static DisplayAnswer answer = DisplayAnswer::IntoBuffer;
     return answer;
 }
 
+inline std::u16string Digit(int value) {
+    return std::u16string(1, static_cast<char16_t>(u'0' + value % 10));
+}
+
 inline void AnswerDisplayRequest(NMLVDISPINFOW* request) {
     static std::u16string own;
-    own = u"r" + std::u16string(1, static_cast<char16_t>(u'0' + request->item.iItem % 10)) + u"c" +
-          std::u16string(1, static_cast<char16_t>(u'0' + request->item.iSubItem % 10));
+    const int row = request->item.iItem;
+    const int column = request->item.iSubItem;
+    if (CurrentDisplayAnswer() != DisplayAnswer::Numbered)
+        own = u"r" + Digit(row) + u"c" + Digit(column);
+    else if (column == 0)
+        own = row == 0 ? u"-" : Digit(row);
+    else
+        own = column == 1 ? Digit(9 - row) : u"";
     if (CurrentDisplayAnswer() == DisplayAnswer::OwnText) {
         request->item.pszText = const_cast<LPWSTR>(W(own.c_str()));
         return;

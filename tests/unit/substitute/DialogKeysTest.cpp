@@ -1,4 +1,5 @@
-// The keyboard in the panel's dialog: where Tab, Shift+Tab and the arrow keys take the focus,
+// The keyboard in the panel's dialog: where Tab, Shift+Tab and the arrow keys take the focus
+// (also from no focus at all),
 // which command Enter, Escape, a mnemonic and Space give, what each control answers to
 // WM_GETDLGCODE, how the default button moves, and which notifications the arrow keys in the
 // list send. The keys arrive as a user's do (UserInput::PressKey) through a host's message
@@ -176,4 +177,32 @@ TEST_F(DialogKeys, SpaceInTheListSelectsTheFocusedRowAgain) {
     panel.log.Take();
     Press("Space");
     EXPECT_EQ((Lines{relied::ItemChanged(1, 0x1003, 0x1001)}), Relied(panel.log.Take()));
+}
+
+// While the dialog is active and no control has the focus, the keys go to the dialog itself:
+// Tab and Down find the first control, Shift+Tab and Up none, and the push button that showed
+// as the default loses the look until a control takes the focus.
+TEST_F(DialogKeys, FromNoFocusTabAndDownEnterAtTheFirstControlAndShiftTabAndUpFindNone) {
+    EXPECT_EQ(nullptr, GetNextDlgTabItem(panel.dialog, nullptr, TRUE));
+    EXPECT_EQ(panel.list, GetNextDlgTabItem(panel.dialog, nullptr, FALSE));
+    SetFocus(nullptr);
+    panel.Pump();
+    ASSERT_EQ(panel.dialog, GetActiveWindow());
+    EXPECT_EQ(1, DefaultStyleId());
+    Press("Shift+Tab");
+    EXPECT_EQ(0, FocusId());
+    EXPECT_EQ(0, DefaultStyleId());
+    Press("Tab");
+    EXPECT_EQ(NK_PANEL_SET_LIST, FocusId());
+    EXPECT_EQ(1, DefaultStyleId());
+
+    SetFocus(nullptr);
+    Press("Up");
+    EXPECT_EQ(0, FocusId());
+    EXPECT_EQ(0, DefaultStyleId());
+    Press("Down");
+    EXPECT_EQ(NK_PANEL_SET_LIST, FocusId());
+    EXPECT_EQ(1, DefaultStyleId());
+    EXPECT_TRUE(Relied(panel.log.Take()).empty()) << "the list took the focus, not a row";
+    EXPECT_EQ(MAKELONG(IDOK, DC_HASDEFID), SendMessageW(panel.dialog, DM_GETDEFID, 0, 0));
 }

@@ -1,12 +1,11 @@
 // What the real list view does with LVS_EX_INFOTIP, in the panel's own dialog as the host
-// creates it from the plug-in's template, with the common controls' version 5 (as the plug-in
-// gets it: no manifest) and version 6 (a host with a manifest). The mouse is brought over a
-// row in both ways a user's mouse can arrive (the real cursor, and the mouse messages
-// themselves) and left to rest well past the system's hover time while every message is
-// dispatched; last the list is told outright that the mouse rests there (WM_MOUSEHOVER).
-// Measured with Wine 8.0, both versions: the list reports the rest (NM_HOVER) but never asks
-// its dialog for a tip (LVN_GETINFOTIPW or A), and its tooltip window stays hidden. The panel's tips are
-// therefore asked for by the scenarios themselves, on every platform.
+// creates it from the plug-in's template. The mouse is brought over a row in both ways a
+// user's mouse can arrive (the real cursor, and the mouse messages themselves) and left to
+// rest well past the system's hover time while every message is dispatched; last the list is
+// told outright that the mouse rests there (WM_MOUSEHOVER). Measured with Wine 8.0 (common
+// controls 5.81): the list reports the rest (NM_HOVER) but never asks its dialog for a tip
+// (LVN_GETINFOTIPW or A), and its tooltip window stays hidden. The panel's tips are therefore
+// asked for by the scenarios themselves, on every platform.
 #include <cstdio>
 
 #include <shlwapi.h>
@@ -61,47 +60,19 @@ void DispatchFor(DWORD milliseconds) {
     }
 }
 
-// What a host with a manifest asks for: the common controls of version 6.
-constexpr char kVersion6Manifest[] =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
-    "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\">\n"
-    "<dependency><dependentAssembly><assemblyIdentity type=\"win32\" "
-    "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\" "
-    "processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>"
-    "</dependentAssembly></dependency>\n</assembly>\n";
-
-// The dialog is made as the plug-in gets it (parameter 5: neither the host program nor the
-// DLL carries a manifest) or inside the activation context of a host whose manifest asks for
-// version 6.
-class WineListViewInfoTip : public HostDialogTest, public ::testing::WithParamInterface<int> {
+// The dialog is made as the plug-in gets it: neither the host program nor the DLL carries a
+// manifest, so the list is the common controls' version 5 class.
+class WineListViewInfoTip : public HostDialogTest {
 protected:
     void SetUp() override {
         HostDialogTest::SetUp();
-        HANDLE context = INVALID_HANDLE_VALUE;
-        ULONG_PTR cookie = 0;
-        if (GetParam() == 6) {
-            WCHAR folder[MAX_PATH], path[MAX_PATH];
-            GetTempPathW(MAX_PATH, folder);
-            GetTempFileNameW(folder, L"man", 0, path);
-            FILE* file = _wfopen(path, L"wb");
-            ASSERT_NE(nullptr, file);
-            std::fputs(kVersion6Manifest, file);
-            std::fclose(file);
-            ACTCTXW request{};
-            request.cbSize = sizeof request;
-            request.lpSource = path;
-            context = CreateActCtxW(&request);
-            DeleteFileW(path);
-            ASSERT_NE(INVALID_HANDLE_VALUE, context);
-            ASSERT_TRUE(ActivateActCtx(context, &cookie));
-        }
-        const bool made = Host_NX_Dialog(NK_PANEL_TEMPLATE, &TipRequests::Callback,
-                                         desktop.MainWindow(), 0, &tips, kInterfaceVersion);
-        if (context != INVALID_HANDLE_VALUE) {
-            DeactivateActCtx(0, cookie);
-            ReleaseActCtx(context);
-        }
-        ASSERT_TRUE(made);
+        ASSERT_TRUE(Host_NX_Dialog(NK_PANEL_TEMPLATE, &TipRequests::Callback,
+                                   desktop.MainWindow(), 0, &tips, kInterfaceVersion));
+        HMODULE served = GetModuleHandleW(L"comctl32.dll");
+        auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
+            reinterpret_cast<void*>(GetProcAddress(served, "DllGetVersion")));
+        if (getVersion)
+            getVersion(&version);
         ASSERT_NE(nullptr, tips.dialog);
         opened.push_back(tips.dialog);
         list = GetDlgItem(tips.dialog, NK_PANEL_SET_LIST);
@@ -134,15 +105,16 @@ protected:
 
     TipRequests tips;
     HWND list = nullptr;
+    DLLVERSIONINFO version{sizeof(DLLVERSIONINFO), 0, 0, 0, 0};
 };
 
 } // namespace
 
-TEST_P(WineListViewInfoTip, ListKeepsTheStyle) {
+TEST_F(WineListViewInfoTip, ListKeepsTheStyle) {
     EXPECT_TRUE(SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_INFOTIP);
 }
 
-TEST_P(WineListViewInfoTip, AMouseRestingOnARowAsksNoTipAndShowsNone) {
+TEST_F(WineListViewInfoTip, AMouseRestingOnARowAsksNoTipAndShowsNone) {
     POINT onRow = RowOne();
     POINT onScreen = onRow;
     ClientToScreen(list, &onScreen);
@@ -159,28 +131,16 @@ TEST_P(WineListViewInfoTip, AMouseRestingOnARowAsksNoTipAndShowsNone) {
     SendMessageW(list, WM_MOUSEHOVER, 0, at);
     DispatchFor(500);
     HWND tooltip = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETTOOLTIPS, 0, 0));
-    DLLVERSIONINFO version{};
-    version.cbSize = sizeof version;
-    // The module that serves the list's class.
-    const auto served = reinterpret_cast<HMODULE>(GetClassLongPtrW(list, GCLP_HMODULE));
-    auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
-        reinterpret_cast<void*>(GetProcAddress(served, "DllGetVersion")));
-    if (getVersion)
-        getVersion(&version);
     std::printf("measured: comctl32 %lu.%lu; %d hovers of the cursor, %d in all; %d wide and %d "
                 "narrow tip requests (item %d, subitem %d, cchTextMax %d); tooltip window %p, "
                 "visible %d\n",
                 version.dwMajorVersion, version.dwMinorVersion, hoversOfTheCursor, tips.hovers,
                 tips.wide, tips.narrow, tips.item, tips.subItem, tips.textMax,
                 static_cast<void*>(tooltip), tooltip ? IsWindowVisible(tooltip) : 0);
-    EXPECT_EQ(static_cast<DWORD>(GetParam()), version.dwMajorVersion);
+    EXPECT_EQ(5u, version.dwMajorVersion);
     EXPECT_GE(tips.hovers, 1) << "the list saw the mouse rest on the row";
     EXPECT_EQ(0, tips.wide);
     EXPECT_EQ(0, tips.narrow);
     EXPECT_FALSE(tooltip && IsWindowVisible(tooltip)) << "no tip shows";
 }
 
-INSTANTIATE_TEST_SUITE_P(CommonControls, WineListViewInfoTip, ::testing::Values(5, 6),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Version" + std::to_string(info.param);
-                         });

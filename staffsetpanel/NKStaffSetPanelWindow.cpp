@@ -74,8 +74,7 @@ void NKStaffSetPanelWindow::InitWindow() {
     shadeEnabled = LoadShadeOption();
     if (setList)
         // With the tip style the list asks for a row's tip while the mouse rests on it.
-        setList->SetExtendedStyle(setList->ExtendedStyle() | LVS_EX_FULLROWSELECT |
-                                  LVS_EX_INFOTIP);
+        setList->SetExtendedStyle(setList->ExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     NKResourceWindow::InitWindow();
     shownNameRow_ = -1;
     if (setList) {

@@ -66,8 +66,8 @@ class WineListViewInfoTip : public HostDialogTest {
 protected:
     void SetUp() override {
         HostDialogTest::SetUp();
-        ASSERT_TRUE(Host_NX_Dialog(NK_PANEL_TEMPLATE, &TipRequests::Callback,
-                                   desktop.MainWindow(), 0, &tips, kInterfaceVersion));
+        ASSERT_TRUE(Host_NX_Dialog(NK_PANEL_TEMPLATE, &TipRequests::Callback, desktop.MainWindow(),
+                                   0, &tips, kInterfaceVersion));
         HMODULE served = GetModuleHandleW(L"comctl32.dll");
         auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
             reinterpret_cast<void*>(GetProcAddress(served, "DllGetVersion")));
@@ -143,4 +143,3 @@ TEST_F(WineListViewInfoTip, AMouseRestingOnARowAsksNoTipAndShowsNone) {
     EXPECT_EQ(0, tips.narrow);
     EXPECT_FALSE(tooltip && IsWindowVisible(tooltip)) << "no tip shows";
 }
-

@@ -256,8 +256,8 @@ TEST(FlowFailureSweep, EveryHostCallOfATipFailsIntoTheTipOrSaysItCouldNotBeRead)
                 failing.insert(failing.begin() + 2,
                                "fail call " + std::to_string(k) + " of \"" + function + "\"");
                 FlowWatch watch(3, 3);
-                SCOPED_TRACE("row " + std::to_string(row) + ": call " + std::to_string(k) +
-                             " of " + function);
+                SCOPED_TRACE("row " + std::to_string(row) + ": call " + std::to_string(k) + " of " +
+                             function);
                 const FlowRun run = RunWatched(failing, watch);
                 const std::vector<std::string> failedTip = TipLines(run.transcript);
                 if (failedTip == tip)

@@ -61,8 +61,8 @@ TEST(StaffSetTip, OneStaffAndAStaffWithoutANameAndNoStaffLeftOver) {
 
 TEST(StaffSetTip, NamesInAnyScriptAreShownWhole) {
     StaffSetSession session;
-    ASSERT_TRUE(session.Run({0, 4, "Cordes à l'archet, 弦楽器 — a name far wider than its column",
-                             14, 15}));
+    ASSERT_TRUE(session.Run(
+        {0, 4, "Cordes à l'archet, 弦楽器 — a name far wider than its column", 14, 15}));
     EXPECT_EQ(Lines({"Set 4: Cordes à l'archet, 弦楽器 — a name far wider than its column",
                      "2 staves, top to bottom:", "Percussion", "Harp"}),
               TipOf(4));

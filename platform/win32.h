@@ -129,9 +129,11 @@ struct WNDCLASSW {
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
 #define WM_TIMER 0x0113
+#define WM_MOUSEMOVE 0x0200
 #define WM_LBUTTONDOWN 0x0201
 #define WM_LBUTTONUP 0x0202
 #define WM_LBUTTONDBLCLK 0x0203
+#define WM_MOUSEHOVER 0x02A1
 #define WM_USER 0x0400
 #define WA_INACTIVE 0
 #define WA_ACTIVE 1
@@ -330,6 +332,15 @@ struct NMLVDISPINFOA {
     NMHDR hdr;
     LVITEMA item;
 };
+struct NMLVGETINFOTIPW {
+    NMHDR hdr;
+    DWORD dwFlags;
+    LPWSTR pszText;
+    int cchTextMax;
+    int iItem;
+    int iSubItem;
+    LPARAM lParam;
+};
 struct NMUPDOWN {
     NMHDR hdr;
     int iPos;
@@ -346,6 +357,7 @@ struct NMUPDOWN {
 #define LVN_DELETEITEM (LVN_FIRST - 3)
 #define LVN_GETDISPINFOA (LVN_FIRST - 50)
 #define LVN_GETDISPINFOW (LVN_FIRST - 77)
+#define LVN_GETINFOTIPW (LVN_FIRST - 58)
 #define TVN_FIRST (0U - 400U)
 #define TVN_SELCHANGEDA (TVN_FIRST - 2)
 #define TVN_SELCHANGEDW (TVN_FIRST - 51)
@@ -381,6 +393,7 @@ struct NMUPDOWN {
 #define LVS_SINGLESEL 0x0004
 #define LVS_SHOWSELALWAYS 0x0008
 #define LVS_EX_FULLROWSELECT 0x00000020
+#define LVS_EX_INFOTIP 0x00000400
 #define LVCF_FMT 0x0001
 #define LVCF_WIDTH 0x0002
 #define LVCF_TEXT 0x0004

@@ -2,6 +2,7 @@
 
 #include "framework/core/NKString.h"
 #include "framework/ui/NKResourceWindow.h"
+#include "staffsetpanel/StaffSetTip.h"
 
 namespace {
 
@@ -52,6 +53,10 @@ void NKCtrlStaffSetDataList::RowSelected(int32_t item) {
 
 void NKCtrlStaffSetDataList::RowDoubleClicked() {
     owner_->StaffSetRowDoubleClicked();
+}
+
+bool NKCtrlStaffSetDataList::RowTip(int32_t item, NKString* tip) {
+    return StaffSetRowTip(tip, item);
 }
 
 void NKCtrlStaffSetDataList::AddColumns() {

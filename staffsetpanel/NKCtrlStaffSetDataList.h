@@ -31,6 +31,8 @@ public:
     // Passed on to the owner.
     void RowSelected(int32_t item) override;
     void RowDoubleClicked() override;
+    // The row's tip, read from the document as the list asks for it.
+    bool RowTip(int32_t item, NKString* tip) override;
 
     // The five columns, in order.
     void AddColumns();

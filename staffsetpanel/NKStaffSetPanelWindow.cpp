@@ -76,7 +76,8 @@ void NKStaffSetPanelWindow::CloseWindow() {
 void NKStaffSetPanelWindow::InitWindow() {
     shadeEnabled = LoadShadeOption();
     if (setList)
-        setList->SetExtendedStyle(setList->ExtendedStyle() | LVS_EX_FULLROWSELECT);
+        // With the tip style the list asks for a row's tip while the mouse rests on it.
+        setList->SetExtendedStyle(setList->ExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP);
     NKResourceWindow::InitWindow();
     shownNameRow_ = -1;
     if (setList) {

@@ -31,6 +31,28 @@ StaffListEnds ReadStaffListEnds(int16_t item) {
     return ends;
 }
 
+namespace {
+
+bool LoadEntry(int16_t item, int32_t sub, NKSystemStaff* entry) {
+    entry->SetKey(item, static_cast<int16_t>(sub));
+    return entry->LoadCurrent();
+}
+
+} // namespace
+
+bool ReadWholeStaffList(int16_t item, std::vector<int16_t>* staves) {
+    staves->clear();
+    for (int32_t sub = 0; sub <= SHRT_MAX; ++sub) {
+        NKSystemStaff entry;
+        if (!LoadEntry(item, sub, &entry)) {
+            NKSystemStaff again;
+            return !LoadEntry(item, sub, &again);
+        }
+        staves->push_back(entry.StaffNumber());
+    }
+    return true;
+}
+
 void SetNameText(NKString* target, int32_t set, NameShownIn where) {
     SetNameText(target, set, SetExists(set), where);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 class NKString;
 
@@ -15,6 +16,12 @@ struct StaffListEnds {
     int16_t last = 0;
 };
 StaffListEnds ReadStaffListEnds(int16_t item);
+// Every staff of a staff list, from the top down, read with whatever part is current. A load
+// that fails looks to the plug-in like the end of the list, so the entry after the last one
+// read is asked for a second time: when it is there then, a load failed and the result is
+// false, with staves holding what was read before it. One call that fails is always caught;
+// the cost is the list's entries and two loads more.
+bool ReadWholeStaffList(int16_t item, std::vector<int16_t>* staves);
 
 bool SetExists(int32_t set);
 

@@ -24,6 +24,9 @@ public:
     // Stores the check state the list view reports in the item's row.
     virtual void RowCheckChanged(int32_t item, bool checked);
     virtual void RowDoubleClicked() {}
+    // The tip the list view shows while the mouse rests on the item (LVS_EX_INFOTIP): true
+    // with the text in tip, false for no tip of the list's own (nothing here).
+    virtual bool RowTip(int32_t, NKString*) { return false; }
 
     // A left-aligned column after the existing ones; false when the list refuses it.
     bool AddColumn(const NKString* title, int32_t width);

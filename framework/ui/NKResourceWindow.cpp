@@ -1,7 +1,10 @@
 #include "framework/ui/NKResourceWindow.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
+#include "framework/core/NKString.h"
 #include "framework/ui/DialogCallback.h"
 #include "framework/ui/NKCtrlButton.h"
 #include "framework/ui/NKCtrlDataList.h"
@@ -125,6 +128,19 @@ void DisplayTextA(NKCtrlDataList* list, NMLVDISPINFOA* info) {
     info->item.pszText = const_cast<char*>(text);
 }
 
+// The tip replaces what the list view offers in the buffer (the item's own text, when it is
+// cut off on the screen); a longer tip is cut to the buffer, which the list view sizes.
+void InfoTipW(NKCtrlDataList* list, NMLVGETINFOTIPW* request) {
+    NKString tip;
+    if (!list || !request->pszText || request->cchTextMax < 1 ||
+        !list->RowTip(request->iItem, &tip))
+        return;
+    const char16_t* units = tip.WideText();
+    const uint32_t length = std::min(tip.Length(), static_cast<uint32_t>(request->cchTextMax - 1));
+    std::memcpy(request->pszText, units, static_cast<size_t>(length) * sizeof(char16_t));
+    request->pszText[length] = 0;
+}
+
 void ItemChanged(NKCtrlDataList* list, const NMLISTVIEW* change) {
     if (!list)
         return;
@@ -170,6 +186,9 @@ bool NKResourceWindow::HandleNotify(WPARAM controlId, const NMHDR* header) {
         break;
     case LVN_GETDISPINFOA:
         DisplayTextA(list, reinterpret_cast<NMLVDISPINFOA*>(const_cast<NMHDR*>(header)));
+        break;
+    case LVN_GETINFOTIPW:
+        InfoTipW(list, reinterpret_cast<NMLVGETINFOTIPW*>(const_cast<NMHDR*>(header)));
         break;
     case LVN_ITEMCHANGED:
         ItemChanged(list, reinterpret_cast<const NMLISTVIEW*>(header));

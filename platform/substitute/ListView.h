@@ -26,7 +26,10 @@
 //  - the display path: text that is LPSTR_TEXTCALLBACKW, and every subitem's text, is asked
 //    of the parent with LVN_GETDISPINFOW (mask LVIF_TEXT, the caller's buffer and size) each
 //    time it is read; the parent may write into the buffer or point pszText at its own text,
-//    which is then copied. Windows asks again whenever it repaints; nothing is painted here.
+//    which is then copied. Windows asks again whenever it repaints; nothing is painted here;
+//  - the tip style (LVS_EX_INFOTIP) is kept like every extended style, and, as in Wine, the
+//    list never asks its parent for a tip (LVN_GETINFOTIPW) by itself, not even while the
+//    mouse rests on a row: whoever wants a row's tip sends the request in the list's name.
 // Geometry (measured with the panel's template font): a 16-pixel header and rows 13 pixels
 // high from the top of the client area; a row's bounds run across all columns, its label
 // across column 0 from x = 2. The list never scrolls.

@@ -189,4 +189,30 @@ bool Activate(HWND window) {
     return true;
 }
 
+bool HoverRow(HWND list, int row, std::u16string& tip) {
+    if (!Reachable(list) ||
+        !(SendMessageW(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0) & LVS_EX_INFOTIP) || row < 0 ||
+        row >= SendMessageW(list, LVM_GETITEMCOUNT, 0, 0))
+        return false;
+    constexpr int kTipCapacity = 1024; // INFOTIPSIZE
+    WCHAR text[kTipCapacity] = {};
+    LVITEMW item{};
+    item.mask = LVIF_PARAM;
+    item.iItem = row;
+    SendMessageW(list, LVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+    NMLVGETINFOTIPW request{};
+    request.hdr.hwndFrom = list;
+    request.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(list));
+    request.hdr.code = LVN_GETINFOTIPW;
+    request.pszText = text;
+    request.cchTextMax = kTipCapacity;
+    request.iItem = row;
+    request.lParam = item.lParam;
+    SendMessageW(GetParent(list), WM_NOTIFY, request.hdr.idFrom,
+                 reinterpret_cast<LPARAM>(&request));
+    text[kTipCapacity - 1] = 0; // a parent that filled the buffer is not trusted to end it
+    tip.assign(reinterpret_cast<const char16_t*>(text));
+    return true;
+}
+
 } // namespace UserInput

@@ -73,4 +73,13 @@ bool CloseByCaption(HWND window);
 // A click on the caption of a top-level window: it becomes the active window.
 bool Activate(HWND window);
 
+// The mouse resting on a row of a list view with the tip style (LVS_EX_INFOTIP): the tip
+// request the list view makes of its parent, LVN_GETINFOTIPW with the row, subitem 0, the
+// row's item data and an empty buffer of INFOTIPSIZE (1024) units, sent to the parent as
+// WM_NOTIFY. Wine's list view does not make it by itself on a hover (measured), so it is sent
+// here on every platform. tip receives what the parent left in the buffer (empty: no tip).
+// False, with tip untouched, for a list that cannot be reached, a row it does not have, or a
+// list without the tip style (it shows no tips).
+bool HoverRow(HWND list, int row, std::u16string& tip);
+
 } // namespace UserInput

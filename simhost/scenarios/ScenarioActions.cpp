@@ -91,6 +91,21 @@ std::string PictureFile(ScenarioStage& stage, const std::string& name) {
     return stage.ScreenshotFolder() + "/" + name + ".png";
 }
 
+// A tip's lines, which the plug-in parts with CR LF, each on a line of the transcript.
+std::string TipLines(const std::string& tip) {
+    if (tip.empty())
+        return "  (an empty tip: none shows)\n";
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = tip.find("\r\n", start);
+        out += "  tip: " + tip.substr(start, end - start) + "\n";
+        if (end == std::string::npos)
+            return out;
+        start = end + 2;
+    }
+}
+
 bool ShowPanel(ScenarioStage& stage, PanelPlacement placement, std::string& out) {
     out += DescribePanel(stage.Panel(), "  ", placement);
     if (stage.Document())
@@ -221,6 +236,17 @@ std::vector<ScenarioAction> MakeScenarioActions() {
          [](auto& stage, auto& arguments, auto& out) {
              return SayIfUnreached(
                  UserInput::DoubleClickRow(PanelList(stage.Panel()), arguments.Number(0)), out);
+         }},
+        {"hover row <number>", StageNeed::Panel,
+         "the mouse rests on the row: its tip, line by line",
+         [](auto& stage, auto& arguments, auto& out) {
+             std::u16string tip;
+             if (!UserInput::HoverRow(PanelList(stage.Panel()), arguments.Number(0), tip)) {
+                 out += "  (no tip comes)\n";
+                 return true;
+             }
+             out += TipLines(Utf16ToUtf8(tip));
+             return true;
          }},
         {"type <text>", StageNeed::Panel,
          "replaces the name field's text, as typing over it does",

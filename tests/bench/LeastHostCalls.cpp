@@ -82,6 +82,17 @@ double LeastHostCalls::StaffName(int16_t staff) const {
            (TextBlockText(document_, hostVersion_, block) ? 2 : 1);
 }
 
+double LeastHostCalls::Tip(int32_t set, int32_t stavesNamed) const {
+    double calls = ScorePart() + ListReads(set) + NameWalk();
+    const RecordStore* score = document_.FindPartRecords(0);
+    if (!score)
+        return calls;
+    const std::vector<ListEntry> list = ReadStaffList(*score, StaffSetList(set));
+    for (size_t i = 0; i < list.size() && i < static_cast<size_t>(stavesNamed); ++i)
+        calls += StaffName(static_cast<int16_t>(list[i].staff));
+    return calls;
+}
+
 // The top and bottom staff of a set, once each (a set of one staff names it once).
 double LeastHostCalls::EdgeStaves(int32_t set) const {
     const RecordStore* score = document_.FindPartRecords(0);

@@ -23,6 +23,9 @@ public:
     double Open() const;
     // Showing set s: finding that it exists and the host's three view commands.
     double Switch() const;
+    // The tip of set s: its list once, its name, and the names of the first `stavesNamed`
+    // of its staves.
+    double Tip(int32_t set, int32_t stavesNamed) const;
     // An edit of the score, given the document before it: the records it had to write
     // (each changed, added or removed record one call), the reads that tell it what to
     // write, and what the panel shows of the result afterwards.

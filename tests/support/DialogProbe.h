@@ -93,6 +93,7 @@ private:
                            : code == NM_CLICK           ? "NM_CLICK"
                            : code == NM_DBLCLK          ? "NM_DBLCLK"
                            : code == LVN_ITEMACTIVATE   ? "LVN_ITEMACTIVATE"
+                           : code == LVN_GETINFOTIPW    ? "LVN_GETINFOTIPW"
                                                         : nullptr;
         if (!name)
             return "";

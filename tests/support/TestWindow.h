@@ -32,6 +32,16 @@ public:
         calls_->push_back("RowDeselected " + std::to_string(item));
     }
     void RowDoubleClicked() override { calls_->push_back("RowDoubleClicked"); }
+    // Answers tipText, or no tip while it is empty.
+    bool RowTip(int32_t item, NKString* tip) override {
+        calls_->push_back("RowTip " + std::to_string(item));
+        if (tipText.empty())
+            return false;
+        tip->AssignWide(tipText.c_str());
+        return true;
+    }
+
+    std::u16string tipText;
 
 private:
     std::vector<std::string>* calls_;

@@ -46,6 +46,10 @@ nk_wine_test(windows_binding_kestrin as-kestrin KESTRIN.exe KESTRIN
              --gtest_filter=WindowsHostBinding.*)
 nk_wine_test(windows_binding_without_host without-host unit_tests.exe NONE
              --gtest_filter=WindowsHostBinding.*)
+# What the list view does with the tip style when the mouse rests on a row, alone: the
+# measurement the panel's tips and the scenarios' hovering stand on.
+nk_wine_test(windows_list_view_info_tip as-varlune VARLUNE.exe VARLUNE
+             --gtest_filter=WineListViewInfoTip.*)
 
 add_test(NAME windows_dll_exports
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-dll-exports.sh

@@ -75,6 +75,8 @@ const std::vector<Flow> kFlows = {
     {"close", {"load score sample", "open panel"}, {"press \"&Close\""}},
     {"close box", {"load score sample", "open panel"}, {"close panel by caption"}},
     {"unloading", {"load score sample", "open panel", "click row 1"}, {"unload plug-in"}},
+    {"tip of a set", {"load score sample", "open panel"}, {"hover row 1"}},
+    {"tip of all", {"load score sample", "open panel"}, {"hover row 0"}},
 };
 
 // Notes the stage around the flow's lines: the calls made in it, the document before and
@@ -212,4 +214,68 @@ TEST(FlowFailureSweep, EveryHostCallOfEveryFlowFailsWithoutHarm) {
     std::printf("every flow: %zu failure points, %zu with rows misleading until reopened\n",
                 allPoints, allMisleading);
     RecordProperty("failure points", static_cast<int>(allPoints));
+}
+
+namespace {
+
+// The tip lines of a transcript.
+std::vector<std::string> TipLines(const std::string& transcript) {
+    std::vector<std::string> lines;
+    size_t at = 0;
+    const std::string mark = "  tip: ";
+    while ((at = transcript.find("\n" + mark, at)) != std::string::npos) {
+        at += 1 + mark.size();
+        lines.push_back(transcript.substr(at, transcript.find('\n', at) - at));
+    }
+    return lines;
+}
+
+bool SaysItCouldNotBeRead(const std::vector<std::string>& tip) {
+    return tip.size() == 1 && tip[0].find("could not be read.") != std::string::npos;
+}
+
+} // namespace
+
+// Every host call a tip makes, made to fail in turn, for each kind of row: the tip is the one
+// read without a failure, or says that the set could not be read, or (a staff's or the set's
+// name that could not be read shows as the list shows it) names as many staves under the
+// same count. Never fewer staves, nor another count.
+TEST(FlowFailureSweep, EveryHostCallOfATipFailsIntoTheTipOrSaysItCouldNotBeRead) {
+    for (int row : {0, 1, 2, 3}) {
+        const std::vector<std::string> lines = {"load score sample", "open panel",
+                                                "hover row " + std::to_string(row)};
+        FlowWatch unfailed(2, 2);
+        const FlowRun clean = RunWatched(lines, unfailed);
+        ASSERT_TRUE(clean.finished) << clean.transcript;
+        const std::vector<std::string> tip = TipLines(clean.transcript);
+        ASSERT_GE(tip.size(), 2u) << clean.transcript;
+        size_t points = 0, unreadable = 0, namesLost = 0;
+        for (const auto& [function, calls] : unfailed.callsInFlow) {
+            for (int k = 1; k <= calls; ++k, ++points) {
+                std::vector<std::string> failing = lines;
+                failing.insert(failing.begin() + 2,
+                               "fail call " + std::to_string(k) + " of \"" + function + "\"");
+                FlowWatch watch(3, 3);
+                SCOPED_TRACE("row " + std::to_string(row) + ": call " + std::to_string(k) + " of " +
+                             function);
+                const FlowRun run = RunWatched(failing, watch);
+                const std::vector<std::string> failedTip = TipLines(run.transcript);
+                if (failedTip == tip)
+                    continue;
+                if (SaysItCouldNotBeRead(failedTip)) {
+                    ++unreadable;
+                    continue;
+                }
+                ++namesLost;
+                ASSERT_EQ(tip.size(), failedTip.size()) << run.transcript;
+                EXPECT_EQ(tip[1], failedTip[1]) << run.transcript;
+            }
+        }
+        std::printf("tip of row %d: %3zu failure points, %3zu unreadable, %3zu with a name lost\n",
+                    row, points, unreadable, namesLost);
+        // An empty slot's list has no entry whose load could fail unnoticed.
+        if (row != 2) {
+            EXPECT_GT(unreadable, 0u) << "no failing call was noticed";
+        }
+    }
 }

@@ -260,3 +260,20 @@ TEST_F(ListView, ColumnsKeepWhatTheyWereGiven) {
               SendMessageW(panel.list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
     EXPECT_FALSE(SendMessageW(panel.list, LVM_GETCOLUMNW, 5, reinterpret_cast<LPARAM>(&column)));
 }
+
+// The tip style is the list's to keep; a mouse resting on a row makes the list ask for no tip
+// (WineListViewInfoTipTest measures the same with the real cursor under Wine).
+TEST_F(ListView, TheTipStyleIsKeptAndAMouseAtRestAsksForNoTip) {
+    SendMessageW(panel.list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_INFOTIP, LVS_EX_INFOTIP);
+    EXPECT_EQ(static_cast<LRESULT>(LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP),
+              SendMessageW(panel.list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+    RECT label{};
+    label.left = LVIR_LABEL;
+    ASSERT_TRUE(SendMessageW(panel.list, LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&label)));
+    const LPARAM onRow = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    panel.log.Take();
+    SendMessageW(panel.list, WM_MOUSEMOVE, 0, onRow);
+    SendMessageW(panel.list, WM_MOUSEHOVER, 0, onRow);
+    for (const std::string& line : panel.log.Take())
+        EXPECT_EQ(std::string::npos, line.find("LVN_GETINFOTIPW")) << line;
+}

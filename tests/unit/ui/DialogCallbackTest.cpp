@@ -4,6 +4,8 @@
 // NKResourceWindowTest shows what the window system and the host make of it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 
 #include "framework/ui/DialogCallback.h"
@@ -212,6 +214,46 @@ TEST_F(DialogCallbackTest, NarrowDisplayRequestsGetTheBytesOrQuestionMarks) {
     request.item.iSubItem = 5;
     Notify(window, TestWindow::kListId, &request.hdr);
     EXPECT_STREQ("???", request.item.pszText);
+}
+
+// The list view offers a buffer, which may hold the item's text; the row's tip replaces it,
+// cut to the buffer, and nothing is written past its end.
+TEST_F(DialogCallbackTest, TipRequestsGetTheRowsTipCutToTheBuffer) {
+    window.list->tipText = u"Set 1: Woodwinds\r\nPiccolo \u266D";
+    WCHAR buffer[32];
+    NMLVGETINFOTIPW request{};
+    request.hdr.code = LVN_GETINFOTIPW;
+    request.pszText = buffer;
+    request.iItem = 1;
+    auto offer = [&](int capacity) {
+        std::fill(std::begin(buffer), std::end(buffer), u'#');
+        request.cchTextMax = capacity;
+        return Notify(window, TestWindow::kListId, &request.hdr);
+    };
+    EXPECT_EQ(0, offer(32));
+    EXPECT_EQ(u"Set 1: Woodwinds\r\nPiccolo \u266D", Units(buffer));
+    EXPECT_EQ((Calls{"RowTip 1"}), window.Take());
+    offer(8);
+    EXPECT_EQ(u"Set 1: ", Units(buffer)) << "seven units and the terminator";
+    EXPECT_EQ(u'#', buffer[8]);
+    offer(1);
+    EXPECT_EQ(u"", Units(buffer));
+    EXPECT_EQ(u'#', buffer[1]);
+    window.Take();
+
+    offer(0);
+    EXPECT_EQ(u'#', buffer[0]) << "no room at all: nothing written";
+    request.pszText = nullptr;
+    offer(32);
+    request.pszText = buffer;
+    Notify(window, TestWindow::kOrdinaryId, &request.hdr);
+    EXPECT_TRUE(window.calls.empty()) << "only a list is asked for tips";
+
+    window.list->tipText.clear();
+    std::fill(std::begin(buffer), std::end(buffer), u'#');
+    buffer[3] = 0;
+    Notify(window, TestWindow::kListId, &request.hdr);
+    EXPECT_EQ(u"###", Units(buffer)) << "without a tip the list's own text stays";
 }
 
 TEST_F(DialogCallbackTest, SizeChangesAreNotedOnlyWhenRestoredAndUnfolded) {

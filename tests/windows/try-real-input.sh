@@ -3,8 +3,8 @@
 # X server (xdotool), which Wine receives as input from the user, never window messages.
 # In the host's window: click a staff, Shift+click another, open the panel from the
 # Plug-ins menu; in the panel: pick set 3 with the arrow keys, Shift+Tab to "&Create Set" and
-# Enter, answer the question with Y; open the panel again from the menu, give the set a name
-# (Shift+Tab twice, type, Alt+R), show it (Alt+S); close the panel with Escape, undo the
+# Enter, answer the question with Y; back in the panel, which takes the activation back from
+# the box, give the set a name (Shift+Tab twice, type, Alt+R), show it (Alt+S); close the panel with Escape, undo the
 # naming from the Edit menu and leave by File > Exit. The host then writes what its records
 # hold, which must be the expected text.
 #   try-real-input.sh WINE VARLUNE.EXE EXPECTED WORK_FOLDER
@@ -90,14 +90,11 @@ wait_for "the panel is active"
 # Row 3 holds a set already: creating asks before replacing it.
 xdotool key Down Down Down Down shift+Tab Return
 wait_for 'message box "Replace Current Staff Set?": A staff set already exist at the selected position. Do you want to replace the current staff set?'
+before=$(said "the panel is active")
 xdotool key y
 wait_for "undo history: Staff Set Panel"
-wait_for "the score is active"
-
-# The box gave the activation back to the host's window; the menu command brings the panel
-# back, with the focus where it was.
-before=$(said "the panel is active")
-xdotool key alt+p Return
+# Windows gives the activation to the box's owner, the host's window; the panel takes it back,
+# with the focus on "&Create Set" again, so the keys go on in the panel.
 wait_count "the panel is active" $((before + 1))
 xdotool key shift+Tab shift+Tab
 xdotool type --delay 20 "High Strings"

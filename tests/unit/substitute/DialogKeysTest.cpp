@@ -9,31 +9,16 @@
 #include <gtest/gtest.h>
 
 #include "simhost/desktop/PanelFacts.h"
-#include "simhost/desktop/UserInput.h"
-#include "tests/support/DialogProbe.h"
+#include "tests/support/PanelKeysFixture.h"
 #include "tests/unit/substitute/ReliedMessages.h"
 
-using probe::DialogProbe;
 using relied::Lines;
 using relied::Relied;
 
 namespace {
 
-class DialogKeys : public ::testing::Test {
+class DialogKeys : public PanelKeysFixture {
 protected:
-    DialogKeys() {
-        panel.FillList();
-        SetFocus(panel.list);
-        panel.Pump();
-        panel.log.Take();
-    }
-
-    void Press(const char* name) {
-        UserInput::KeyStroke key;
-        ASSERT_TRUE(UserInput::ReadKey(name, key)) << name;
-        UserInput::PressKey(key, [this] { panel.Pump(); });
-    }
-
     // The dialog item with the focus, by its id; 0 for none, -1 for a window outside it.
     int FocusId() const {
         const HWND focus = GetFocus();
@@ -49,8 +34,6 @@ protected:
                 return id;
         return 0;
     }
-
-    DialogProbe panel;
 };
 
 } // namespace

@@ -9,11 +9,9 @@
 // first still searched with it, one 471 ms after started anew; the substitute takes 450 ms.
 #include <gtest/gtest.h>
 
-#include "simhost/desktop/UserInput.h"
-#include "tests/support/DialogProbe.h"
+#include "tests/support/PanelKeysFixture.h"
 #include "tests/unit/substitute/ReliedMessages.h"
 
-using probe::DialogProbe;
 using relied::Lines;
 using relied::Relied;
 
@@ -29,21 +27,9 @@ std::string Changed(int row, UINT newState, UINT oldState) {
 
 // The panel's list with the texts the panel shows in its first two columns: "-", then the
 // set numbers 1 to 8; the "Name" column holds other digits (DisplayAnswer::Numbered).
-class ListViewTyping : public ::testing::Test {
+class ListViewTyping : public PanelKeysFixture {
 protected:
-    ListViewTyping() {
-        panel.FillList();
-        probe::CurrentDisplayAnswer() = probe::DisplayAnswer::Numbered;
-        SetFocus(panel.list);
-        panel.Pump();
-        panel.log.Take();
-    }
-
-    void Press(const char* name) {
-        UserInput::KeyStroke key;
-        ASSERT_TRUE(UserInput::ReadKey(name, key)) << name;
-        UserInput::PressKey(key, [this] { panel.Pump(); });
-    }
+    ListViewTyping() { probe::CurrentDisplayAnswer() = probe::DisplayAnswer::Numbered; }
 
     // A character as a keyboard's WM_CHAR brings it (with key data), for those no key of
     // UserInput makes.
@@ -53,8 +39,6 @@ protected:
         return static_cast<int>(
             SendMessageW(panel.list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
     }
-
-    DialogProbe panel;
 };
 
 } // namespace

@@ -467,6 +467,35 @@ struct INITCOMMONCONTROLSEX {
 #define LVIR_LABEL 2
 #define ICC_LISTVIEW_CLASSES 0x00000001
 
+// Context menus: the request, the popup menu and the right button that opens it.
+#define WM_CONTEXTMENU 0x007B
+#define WM_INITMENUPOPUP 0x0117
+#define WM_RBUTTONDOWN 0x0204
+#define WM_RBUTTONUP 0x0205
+#define MK_RBUTTON 0x0002
+#define NM_RCLICK (NM_FIRST - 5)
+#define LVN_KEYDOWN (LVN_FIRST - 55)
+#pragma pack(push, 1)
+struct NMLVKEYDOWN {
+    NMHDR hdr;
+    WORD wVKey;
+    UINT flags;
+};
+#pragma pack(pop)
+#define VK_APPS 0x5D
+#define VK_F10 0x79
+#define MF_ENABLED 0x0000
+#define MF_GRAYED 0x0001
+#define MF_DISABLED 0x0002
+#define MF_STRING 0x0000
+#define MF_SEPARATOR 0x0800
+#define MF_BYCOMMAND 0x0000
+#define MF_BYPOSITION 0x0400
+#define TPM_LEFTALIGN 0x0000
+#define TPM_TOPALIGN 0x0000
+#define TPM_RIGHTBUTTON 0x0002
+#define TPM_RETURNCMD 0x0100
+
 extern "C" {
 // Loader.
 HMODULE WINAPI GetModuleHandleA(LPCSTR moduleName);
@@ -534,6 +563,18 @@ BOOL WINAPI SetKeyboardState(BYTE* state);
 HWND WINAPI GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 UINT_PTR WINAPI SetTimer(HWND window, UINT_PTR id, UINT period, TIMERPROC procedure);
 BOOL WINAPI KillTimer(HWND window, UINT_PTR id);
+
+// Popup menus (PopupMenus.h).
+HMENU WINAPI CreatePopupMenu();
+BOOL WINAPI AppendMenuW(HMENU menu, UINT flags, UINT_PTR id, LPCWSTR text);
+BOOL WINAPI DestroyMenu(HMENU menu);
+BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner,
+                           const RECT* reserved2);
+int WINAPI GetMenuItemCount(HMENU menu);
+UINT WINAPI GetMenuItemID(HMENU menu, int position);
+UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
+int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int capacity, UINT flags);
+BOOL WINAPI ClientToScreen(HWND window, POINT* point);
 
 // Window data of pointer size, and the common controls.
 LONG_PTR WINAPI GetWindowLongPtrW(HWND window, int index);

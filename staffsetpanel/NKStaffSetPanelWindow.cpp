@@ -7,8 +7,10 @@
 #include "framework/ui/NKUI.h"
 #include "shell/HostBridge.h"
 #include "staffsetpanel/NKCtrlStaffSetDataList.h"
+#include "staffsetpanel/PanelCommandStates.h"
 #include "staffsetpanel/PanelPlacement.h"
 #include "staffsetpanel/StaffSetQueries.h"
+#include "staffsetpanel/StaffSetRowMenu.h"
 #include "staffsetpanel/StaffSetSlots.h"
 
 namespace {
@@ -96,30 +98,16 @@ int32_t NKStaffSetPanelWindow::SelectionValue() {
 }
 
 void NKStaffSetPanelWindow::UpdateControls(int32_t s) {
-    const bool setRow = IsStaffSetSlot(s);
-    const bool exists = SetPresent(s);
-    const bool valid = s == kAllStavesRow || exists;
-    const bool hasRegion = !NKMusicRegion::CurrentSelection().IsEmpty();
-    if (switchButton)
-        switchButton->SetEnabled(valid);
-    if (nameEdit)
-        nameEdit->SetEnabled(setRow);
-    if (createButton)
-        createButton->SetEnabled(setRow && hasRegion);
-    if (renameButton)
-        renameButton->SetEnabled(exists);
-    if (addButton)
-        addButton->SetEnabled(exists && hasRegion);
-    if (removeButton)
-        removeButton->SetEnabled(exists && hasRegion);
-    if (upButton)
-        upButton->SetEnabled(exists && CanMoveUp(s));
-    if (downButton)
-        downButton->SetEnabled(exists && CanMoveDown(s));
-    if (deleteButton)
-        deleteButton->SetEnabled(exists);
-    if (setRow)
-        ShowSetName(s, exists);
+    const PanelCommandStates states(s);
+    // In the dialog's order, so that the focus of a control disabled here moves as the
+    // user would expect.
+    NKControl* const controls[] = {switchButton, nameEdit,     createButton, renameButton, addButton,
+                                   removeButton, upButton,     downButton,   deleteButton};
+    for (NKControl* control : controls)
+        if (control)
+            control->SetEnabled(states.Enabled(control->controlId));
+    if (states.SetRow())
+        ShowSetName(s, states.SetExists());
 }
 
 void NKStaffSetPanelWindow::ShowSetName(int32_t set, bool exists) {
@@ -187,6 +175,23 @@ bool NKStaffSetPanelWindow::HandleCommand(NKControl* control) {
     default:
         return false;
     }
+}
+
+bool NKStaffSetPanelWindow::HandleContextMenu(NKControl* control, const POINT* at) {
+    if (!setList || control != setList || !dialogHandle)
+        return false;
+    const int32_t s = SelectionValue();
+    // From the keyboard the menu opens under the chosen row, where the user is looking; with
+    // no row chosen, at the list's corner.
+    POINT where = at ? *at : POINT{0, 0};
+    if (!at && !setList->RowMenuPoint(s, &where))
+        ClientToScreen(setList->ItemHandle(), &where);
+    const int32_t chosen = StaffSetRowMenu::Choose(dialogHandle, where, PanelCommandStates(s));
+    // The button's own click, so the item runs exactly the path the button runs.
+    if (chosen && dialogHandle)
+        SendMessageW(dialogHandle, WM_COMMAND, MAKEWPARAM(chosen, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialogHandle, chosen)));
+    return true;
 }
 
 bool NKStaffSetPanelWindow::RunOperation(StaffSetOperation kind, int32_t set, const NKString* name,

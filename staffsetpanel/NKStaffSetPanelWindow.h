@@ -40,6 +40,9 @@ public:
     // The confirming button: "&Switch To".
     void Ok() override;
     bool HandleCommand(NKControl* control) override;
+    // The list's rows open the menu of their commands (StaffSetRowMenu); the item chosen is
+    // carried out as a click on its button.
+    bool HandleContextMenu(NKControl* control, const POINT* at) override;
     void HandleTimer(UINT_PTR timerId) override;
     void HandleActivate(bool activated) override;
 

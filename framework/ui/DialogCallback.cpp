@@ -38,6 +38,16 @@ void Size(NKResourceWindow& window, WPARAM wParam, LPARAM lParam) {
     window.clientHeight = height;
 }
 
+// The point is signed: on a second monitor left of or above the first it is negative. The
+// keyboard's request carries -1 in both halves.
+INT_PTR ContextMenu(NKResourceWindow& window, WPARAM wParam, LPARAM lParam) {
+    NKControl* control = window.FindControl(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)));
+    if (static_cast<DWORD>(lParam) == 0xFFFFFFFF)
+        return window.HandleContextMenu(control, nullptr) ? 1 : 0;
+    const POINT at{static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+    return window.HandleContextMenu(control, &at) ? 1 : 0;
+}
+
 void MinMaxInfo(const NKResourceWindow& window, LPARAM lParam) {
     auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
     if (!info)
@@ -72,6 +82,8 @@ INT_PTR WINAPI DialogCallback(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     case WM_NOTIFY:
         return static_cast<uint8_t>(
             window->HandleNotify(wParam, reinterpret_cast<const NMHDR*>(lParam)));
+    case WM_CONTEXTMENU:
+        return ContextMenu(*window, wParam, lParam);
     case WM_TIMER:
         window->HandleTimer(wParam);
         return 0;

@@ -107,6 +107,15 @@ int32_t NKCtrlDataList::SelectionMark() {
     return static_cast<int32_t>(Send(LVM_GETSELECTIONMARK, 0, 0));
 }
 
+bool NKCtrlDataList::RowMenuPoint(int32_t index, POINT* at) {
+    RECT label{LVIR_LABEL, 0, 0, 0};
+    if (index < 0 || !Send(LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&label)))
+        return false;
+    at->x = label.left;
+    at->y = label.bottom;
+    return ClientToScreen(ItemHandle(), at) != FALSE;
+}
+
 int32_t NKCtrlDataList::SetSelectionMark(int32_t index) {
     return static_cast<int32_t>(Send(LVM_SETSELECTIONMARK, 0, index));
 }

@@ -49,6 +49,9 @@ public:
     int32_t SetSelectionMark(int32_t index);
     // Sets the bits of stateMask in the item's state to those of state.
     bool SetItemState(int32_t index, UINT state, UINT stateMask);
+    // The screen point below the left end of the item's label, where a menu for the item
+    // opens from the keyboard; false when the list has no such item.
+    bool RowMenuPoint(int32_t index, POINT* at);
     // Scrolls the item fully into view.
     bool EnsureVisible(int32_t index);
     // Asks the list view to draw the items first to last again; items past the end are none.

@@ -107,6 +107,10 @@ void NKResourceWindow::HandleActivate(bool) {}
 
 void NKResourceWindow::HandleResize(int32_t, int32_t, int32_t, int32_t) {}
 
+bool NKResourceWindow::HandleContextMenu(NKControl*, const POINT*) {
+    return false;
+}
+
 namespace {
 
 void DisplayTextW(NKCtrlDataList* list, NMLVDISPINFOW* info) {
@@ -196,6 +200,12 @@ bool NKResourceWindow::HandleNotify(WPARAM controlId, const NMHDR* header) {
     case NM_DBLCLK:
         if (list)
             list->RowDoubleClicked();
+        break;
+    // The list view turns Shift+F10 into WM_CONTEXTMENU, but not the context-menu key
+    // (measured under Wine): that key asks for the list's menu here, as Shift+F10 does.
+    case LVN_KEYDOWN:
+        if (list && reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == VK_APPS)
+            HandleContextMenu(control, nullptr);
         break;
     default:
         break;

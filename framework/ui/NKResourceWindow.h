@@ -44,6 +44,10 @@ public:
                               int32_t oldHeight);
     // Dispatches a WM_NOTIFY from one of the window's controls; always false.
     virtual bool HandleNotify(WPARAM controlId, const NMHDR* header);
+    // WM_CONTEXTMENU from a control of the window (null for one it does not hold): at is the
+    // screen point of a right-click, or nothing when the menu was asked for from the keyboard
+    // (Shift+F10, the context-menu key). True when the window showed a menu; nothing here.
+    virtual bool HandleContextMenu(NKControl* control, const POINT* at);
 
     // Shows and activates an open dialog, or asks the host to open it as a modeless dialog
     // of the given parent window with DialogCallback.

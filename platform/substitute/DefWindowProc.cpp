@@ -57,6 +57,17 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wPara
     case WM_CLOSE:
         DestroyWindow(handle);
         return 0;
+    // A control's context menu is its parent's to show, unless the control shows one.
+    case WM_CONTEXTMENU:
+        if (substitute::IsChildStyle(*window) && window->parent)
+            SendMessageW(window->parent, WM_CONTEXTMENU, wParam, lParam);
+        return 0;
+    // The keyboard asks for the context menu with Shift+F10, without a point.
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000))
+            SendMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle),
+                         static_cast<LPARAM>(static_cast<DWORD>(0xFFFFFFFF)));
+        return 0;
     default:
         return 0;
     }

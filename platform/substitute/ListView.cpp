@@ -43,7 +43,8 @@ public:
     int focusedRow = -1;
     int mark = -1;
     DWORD extendedStyle = 0;
-    bool buttonDown = false; // a WM_LBUTTONDOWN waits for its WM_LBUTTONUP
+    bool buttonDown = false;      // a WM_LBUTTONDOWN waits for its WM_LBUTTONUP
+    bool rightButtonDown = false; // and a WM_RBUTTONDOWN for its WM_RBUTTONUP
     std::u16string typed;    // the characters of the typing search, and when the last came
     DWORD typedAt = 0;
 
@@ -437,6 +438,49 @@ void ButtonUp(HWND list, LPARAM point) {
     NotifyActivation(list, NM_CLICK, HitTest(*data, point), point, 0, 0);
 }
 
+// As Wine's list view: a right-click takes the focus, then chooses the row under it as a
+// left click does (a row already selected stays as it is; beside the rows nothing stays
+// selected). The button's release notifies NM_RCLICK and, unless the parent answered it,
+// asks for the context menu at that point, which the default processing hands to the parent.
+void RightButtonDown(HWND list, LPARAM point) {
+    NMHDR released{};
+    Notify(list, released, NM_RELEASEDCAPTURE);
+    if (!DataOf(list))
+        return;
+    if (GetFocus() != list)
+        SetFocus(list);
+    const Hit hit = DataOf(list) ? HitTest(*DataOf(list), point) : Hit{};
+    if (hit.onItem && Has(list, hit.row)) {
+        if (!(DataOf(list)->StateOf(hit.row) & LVIS_SELECTED)) {
+            DeselectAllBut(list, hit.row);
+            SetState(list, hit.row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+            if (Has(list, hit.row))
+                DataOf(list)->mark = hit.row;
+        }
+    } else {
+        DeselectAllBut(list, -1);
+    }
+    if (ListData* data = DataOf(list))
+        data->rightButtonDown = true;
+}
+
+void RightButtonUp(HWND list, LPARAM point) {
+    ListData* data = DataOf(list);
+    if (!data->rightButtonDown)
+        return;
+    data->rightButtonDown = false;
+    NMITEMACTIVATE click{};
+    const Hit hit = HitTest(*data, point);
+    click.iItem = hit.row;
+    click.iSubItem = hit.subItem;
+    click.ptAction = {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+    if (Notify(list, click.hdr, NM_RCLICK) || !substitute::Find(list))
+        return;
+    POINT at = click.ptAction;
+    ClientToScreen(list, &at);
+    SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+}
+
 void DoubleClick(HWND list, LPARAM point) {
     NMHDR released{};
     Notify(list, released, NM_RELEASEDCAPTURE);
@@ -462,7 +506,13 @@ void SelectByKey(HWND list, int row) {
 // their row and make it the selection mark, with the notifications of a click on it; Space
 // selects the focused row. A key that leaves the focused row where it is does nothing.
 void KeyDown(HWND list, WPARAM key) {
+    // Every key is told to the parent first, whatever the list then does with it.
+    NMLVKEYDOWN told{};
+    told.wVKey = static_cast<WORD>(key);
+    Notify(list, told.hdr, LVN_KEYDOWN);
     const ListData* data = DataOf(list);
+    if (!data)
+        return;
     const int focused = data->focusedRow;
     int target = -1;
     switch (key) {
@@ -656,6 +706,12 @@ LRESULT CALLBACK ListViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     case WM_LBUTTONDBLCLK:
         DoubleClick(list, lParam);
+        return 0;
+    case WM_RBUTTONDOWN:
+        RightButtonDown(list, lParam);
+        return 0;
+    case WM_RBUTTONUP:
+        RightButtonUp(list, lParam);
         return 0;
     case WM_KEYDOWN:
         KeyDown(list, wParam);

@@ -152,4 +152,14 @@ BOOL WINAPI GetClientRect(HWND handle, RECT* rect) {
     *rect = {0, 0, Width(client), Height(client)};
     return TRUE;
 }
+
+BOOL WINAPI ClientToScreen(HWND handle, POINT* point) {
+    const substitute::Window* window = substitute::Find(handle);
+    if (!window || !point)
+        return FALSE;
+    const RECT client = substitute::ClientScreenRect(*window);
+    point->x += client.left;
+    point->y += client.top;
+    return TRUE;
+}
 }

@@ -2,6 +2,7 @@
 
 #include "platform/HostMessages.h"
 #include "simhost/desktop/PluginDialogs.h"
+#include "simhost/documents/UtfConversion.h"
 
 namespace {
 
@@ -138,3 +139,27 @@ void HostDesktop::SettleKeyAnswer(size_t box, int answer, bool closedByKey) {
 int HostDesktop::FallbackAnswer(const BoxSeen& box) {
     return HasSeveralButtons(box) ? IDNO : IDOK;
 }
+
+int HostDesktop::TakeMenu(HMENU menu, HWND owner) {
+    MenuSeen seen{owner, {}, {}, false};
+    const int count = GetMenuItemCount(menu);
+    for (int i = 0; i < count; ++i) {
+        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+        WCHAR text[128] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 128, MF_BYPOSITION);
+        seen.items.push_back({reinterpret_cast<const char16_t*>(text), (state & MF_SEPARATOR) != 0,
+                              (state & (MF_GRAYED | MF_DISABLED)) != 0});
+    }
+    int position = -1;
+    if (!menuChoices_.empty()) {
+        seen.chosen = menuChoices_.front();
+        menuChoices_.pop_front();
+        for (int i = 0; i < count && position < 0; ++i)
+            if (!seen.items[i].separator && Utf16ToUtf8(seen.items[i].text) == seen.chosen)
+                position = i;
+        seen.chosenFound = position >= 0;
+    }
+    menusSeen_.push_back(std::move(seen));
+    return position;
+}
+

@@ -9,6 +9,9 @@
 // takes the next answer queued with AnswerNextBoxes; a box with only an OK button takes none.
 // A key queued with AnswerNextBoxByKey is taken by the next box of either kind.
 // On Windows the real box is shown and clicked; natively the substitute's box is answered.
+//
+// Popup menus are read as they open and closed by the host too: with the item queued with
+// ChooseInNextMenu, chosen by its mnemonic, or with Escape when none is queued.
 #pragma once
 
 #include <deque>
@@ -34,6 +37,22 @@ struct BoxSeen {
     // False when the key did not close the box: the host then clicked its answer, No (or
     // the only button).
     bool closedByKey = true;
+};
+
+// One popup menu as the user saw it, and what the host chose in it.
+struct MenuSeen {
+    struct Item {
+        std::u16string text; // mnemonics included; empty for a separator
+        bool separator;
+        bool greyed;
+    };
+    HWND owner;
+    std::vector<Item> items;
+    // The item asked for, as the scenario named it; empty when the menu was closed with
+    // Escape.
+    std::string chosen;
+    // Whether the menu had that item; without it the menu was closed with Escape.
+    bool chosenFound = false;
 };
 
 class HostDesktop {
@@ -84,6 +103,14 @@ public:
     // Every box shown since this desktop was made, in order.
     const std::vector<BoxSeen>& BoxesSeen() const { return boxesSeen_; }
 
+    // Queues the item ("&Rename") chosen in the next popup menu, in order.
+    void ChooseInNextMenu(const std::string& item) { menuChoices_.push_back(item); }
+    // Every popup menu opened since this desktop was made, in order.
+    const std::vector<MenuSeen>& MenusSeen() const { return menusSeen_; }
+    // The next menu is saved as that PNG file, with the window it belongs to, once it has
+    // painted, and only then closed; SaveScreenshot's rule holds.
+    void PhotographNextMenu(const std::string& pngPath) { nextMenuPicture_ = pngPath; }
+
     // Lets Beeps see the beeps of code in this module. On Windows the module's import of
     // MessageBeep is redirected through a recorder that calls the real one, until the desktop
     // goes (a module unloaded before then is left alone); false when the module does not
@@ -121,6 +148,11 @@ private:
     void SettleKeyAnswer(size_t box, int answer, bool closedByKey);
     // The button a box is answered with when a key does not close it.
     static int FallbackAnswer(const BoxSeen& box);
+    // Records a menu as it opens and gives the position of the item to choose in it, or -1
+    // to close it with Escape.
+    int TakeMenu(HMENU menu, HWND owner);
+    // The screen's pixels in the rectangle, as SaveScreenshot writes them.
+    static bool SaveScreenRect(const RECT& rect, const std::string& pngPath);
 
     HWND mainWindow_ = nullptr;
     HWND modalDialog_ = nullptr;
@@ -128,5 +160,8 @@ private:
     std::deque<QueuedAnswer> answers_;
     std::vector<BoxSeen> boxesSeen_;
     std::string nextBoxPicture_;
+    std::deque<std::string> menuChoices_;
+    std::vector<MenuSeen> menusSeen_;
+    std::string nextMenuPicture_;
     std::unique_ptr<PlatformParts, PlatformPartsDeleter> platform_;
 };

@@ -1,10 +1,11 @@
-// The desktop on the substitute window system: its boxes go to the host's responder, and it
-// records every beep of the process.
+// The desktop on the substitute window system: its boxes and popup menus go to the host's
+// responders, and it records every beep of the process.
 #include <algorithm>
 
 #include "platform/substitute/Beeps.h"
 #include "platform/substitute/DisplayScale.h"
 #include "platform/substitute/MessageBoxes.h"
+#include "platform/substitute/PopupMenus.h"
 #include "simhost/desktop/HostDesktop.h"
 
 struct HostDesktop::PlatformParts {
@@ -31,12 +32,18 @@ void HostDesktop::StartAnsweringBoxes() {
             SettleKeyAnswer(index, FallbackAnswer(seen), false);
         return BoxesSeen()[index].answer;
     });
+    substitute::SetPopupMenuResponder([this](const substitute::PopupMenuShown& shown) {
+        const int position = TakeMenu(shown.menu, shown.owner);
+        return position < 0 ? 0u : GetMenuItemID(shown.menu, position);
+    });
 }
 
 void HostDesktop::StopAnsweringBoxes() {
     // A newer desktop answers its own boxes.
-    if (Current() == this)
+    if (Current() == this) {
         substitute::SetMessageBoxResponder(nullptr);
+        substitute::SetPopupMenuResponder(nullptr);
+    }
     platform_.reset();
 }
 

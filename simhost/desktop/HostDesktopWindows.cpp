@@ -1,5 +1,6 @@
-// The desktop on Windows: real message boxes, closed by a click the host posts, and beeps
-// seen through the import address table of the code that beeps.
+// The desktop on Windows: real message boxes, closed by a click the host posts, real popup
+// menus, closed by a key the host posts, and beeps seen through the import address table of
+// the code that beeps.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -37,6 +38,31 @@ struct {
     int id;
     HWND button;
 } clickAfterPicture;
+
+bool SavePixels(HDC source, int width, int height, const std::string& pngPath);
+
+// The menu being answered, one at a time: its owner, and the character of the chosen item's
+// mnemonic (0: Escape closes the menu); the picture taken of it first, and its timer.
+HWND menuOwner = nullptr;
+WCHAR menuKey = 0;
+std::string pictureOfMenu;
+
+WCHAR MnemonicOf(HMENU menu, int position) {
+    WCHAR text[128] = {};
+    if (position < 0 || !GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION))
+        return 0;
+    const WCHAR* amp = wcschr(text, L'&');
+    return amp && amp[1] ? static_cast<WCHAR>(towlower(amp[1])) : 0;
+}
+
+// A menu's own loop takes keyboard messages for any window of the thread before anything
+// else: a character chooses the item of that mnemonic, Escape closes the menu.
+void PostMenuKey() {
+    if (menuKey)
+        PostMessageW(menuOwner, WM_CHAR, menuKey, 1);
+    else
+        PostMessageW(menuOwner, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+}
 
 std::u16string TextOf(HWND window) {
     std::u16string text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, u'\0');
@@ -77,6 +103,7 @@ BOOL(WINAPI* realMessageBeep)(UINT) = nullptr;
 
 struct HostDesktop::PlatformParts {
     HHOOK boxHook = nullptr;
+    HHOOK menuHook = nullptr;
     struct Redirect {
         HMODULE module;
         FARPROC* slot;
@@ -124,6 +151,40 @@ struct HostDesktop::PlatformParts {
                          reinterpret_cast<LPARAM>(button));
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // Reads a popup menu when its owner is told that it opens, and posts what closes it; a
+    // picture waits for a timer, which fires once the menu has painted.
+    static LRESULT CALLBACK AnswerMenus(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        HostDesktop* desktop = HostDesktop::Current();
+        // The high word is set for a window's system menu, which is not the plug-in's.
+        if (code == HC_ACTION && desktop && call->message == WM_INITMENUPOPUP &&
+            !HIWORD(call->lParam)) {
+            const auto menu = reinterpret_cast<HMENU>(call->wParam);
+            menuOwner = call->hwnd;
+            menuKey = MnemonicOf(menu, desktop->TakeMenu(menu, call->hwnd));
+            if (desktop->nextMenuPicture_.empty()) {
+                PostMenuKey();
+            } else {
+                pictureOfMenu.swap(desktop->nextMenuPicture_);
+                desktop->nextMenuPicture_.clear();
+                SetTimer(nullptr, 0, kPictureDelay, &PhotographMenuThenClose);
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    // The menu with the window it belongs to, as the user sees them together.
+    static void CALLBACK PhotographMenuThenClose(HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        RECT owner{}, menu{}, both{};
+        HWND menuWindow = FindWindowW(L"#32768", nullptr);
+        if (GetWindowRect(GetAncestor(menuOwner, GA_ROOT), &owner) && menuWindow &&
+            GetWindowRect(menuWindow, &menu) && UnionRect(&both, &owner, &menu) &&
+            SaveScreenRect(both, pictureOfMenu))
+            std::fprintf(stderr, "screenshot saved: %s\n", pictureOfMenu.c_str());
+        PostMenuKey();
     }
 
     static void CALLBACK PhotographThenClick(HWND box, UINT, UINT_PTR, DWORD) {
@@ -214,11 +275,15 @@ void HostDesktop::StartAnsweringBoxes() {
     platform_.reset(new PlatformParts);
     platform_->boxHook =
         SetWindowsHookExW(WH_CBT, PlatformParts::AnswerBoxes, nullptr, GetCurrentThreadId());
+    platform_->menuHook = SetWindowsHookExW(WH_CALLWNDPROC, PlatformParts::AnswerMenus, nullptr,
+                                            GetCurrentThreadId());
 }
 
 void HostDesktop::StopAnsweringBoxes() {
     if (platform_->boxHook)
         UnhookWindowsHookEx(platform_->boxHook);
+    if (platform_->menuHook)
+        UnhookWindowsHookEx(platform_->menuHook);
     for (const PlatformParts::Redirect& redirect : platform_->redirects) {
         // A module unloaded before the desktop goes has taken its table with it.
         HMODULE holder = nullptr;
@@ -287,7 +352,31 @@ bool HostDesktop::SaveScreenshot(HWND window, const std::string& pngPath) const 
 
     // The window's own pixels, frame included: what it painted, whether or not the display
     // has shown it yet.
-    HDC screen = GetWindowDC(window);
+    HDC source = GetWindowDC(window);
+    const bool saved = SavePixels(source, width, height, pngPath);
+    ReleaseDC(window, source);
+    return saved;
+}
+
+bool HostDesktop::SaveScreenRect(const RECT& rect, const std::string& pngPath) {
+    HDC screen = GetDC(nullptr);
+    HDC part = CreateCompatibleDC(screen);
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(part, bitmap);
+    BitBlt(part, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    const bool saved = width > 0 && height > 0 && SavePixels(part, width, height, pngPath);
+    SelectObject(part, previous);
+    DeleteObject(bitmap);
+    DeleteDC(part);
+    ReleaseDC(nullptr, screen);
+    return saved;
+}
+
+namespace {
+
+// The pixels of the device context from its origin, width by height, as a 24-bit PNG.
+bool SavePixels(HDC screen, int width, int height, const std::string& pngPath) {
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previous = SelectObject(memory, bitmap);
@@ -308,7 +397,6 @@ bool HostDesktop::SaveScreenshot(HWND window, const std::string& pngPath) const 
                          DIB_RGB_COLORS);
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(window, screen);
     if (rows != height)
         return false;
 
@@ -321,6 +409,8 @@ bool HostDesktop::SaveScreenshot(HWND window, const std::string& pngPath) const 
     }
     return WritePng(pngPath, static_cast<uint32_t>(width), static_cast<uint32_t>(height), rgb);
 }
+
+} // namespace
 
 bool HostDesktop::UseDisplayScale(int dotsPerInch, std::string& why) {
     HDC screen = GetDC(nullptr);

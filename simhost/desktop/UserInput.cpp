@@ -17,6 +17,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"Escape", VK_ESCAPE, 0x01, false}, {"Space", VK_SPACE, 0x39, false},
     {"Up", VK_UP, 0x48, true},          {"Down", VK_DOWN, 0x50, true},
     {"Home", VK_HOME, 0x47, true},      {"End", VK_END, 0x4F, true},
+    {"F10", VK_F10, 0x44, false},       {"Apps", VK_APPS, 0x5D, true},
 };
 
 // The scan codes of the letter and digit keys, by the character they carry.
@@ -54,9 +55,11 @@ LPARAM KeyData(const UserInput::KeyStroke& key, bool release) {
     return static_cast<LPARAM>(data);
 }
 
+// F10 is a system key even without Alt: the keyboard sends it as WM_SYSKEYDOWN.
 void PostKeyMessages(HWND window, const UserInput::KeyStroke& key) {
-    PostMessageW(window, key.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key.virtualKey, KeyData(key, false));
-    PostMessageW(window, key.alt ? WM_SYSKEYUP : WM_KEYUP, key.virtualKey, KeyData(key, true));
+    const bool system = key.alt || key.virtualKey == VK_F10;
+    PostMessageW(window, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key.virtualKey, KeyData(key, false));
+    PostMessageW(window, system ? WM_SYSKEYUP : WM_KEYUP, key.virtualKey, KeyData(key, true));
 }
 
 bool IsChild(HWND window) {
@@ -73,7 +76,8 @@ bool Reachable(HWND window) {
     return true;
 }
 
-bool ClickRowWith(HWND list, int row, UINT buttonDown) {
+// A mouse button's press (buttonDown, with the button's MK_ flag) and release on the row.
+bool ClickRowWith(HWND list, int row, UINT buttonDown, UINT buttonUp, WPARAM button) {
     if (!Reachable(list))
         return false;
     RECT label{};
@@ -82,10 +86,10 @@ bool ClickRowWith(HWND list, int row, UINT buttonDown) {
                       reinterpret_cast<LPARAM>(&label)))
         return false;
     const LPARAM point = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
-    PostMessageW(list, WM_LBUTTONUP, 0, point);
-    SendMessageW(list, buttonDown, MK_LBUTTON, point);
+    PostMessageW(list, buttonUp, 0, point);
+    SendMessageW(list, buttonDown, button, point);
     MSG up{};
-    if (PeekMessageW(&up, list, WM_LBUTTONUP, WM_LBUTTONUP, PM_REMOVE))
+    if (PeekMessageW(&up, list, buttonUp, buttonUp, PM_REMOVE))
         DispatchMessageW(&up);
     return true;
 }
@@ -147,11 +151,16 @@ void PostKey(HWND window, const KeyStroke& key) {
 }
 
 bool ClickRow(HWND list, int row) {
-    return ClickRowWith(list, row, WM_LBUTTONDOWN);
+    return ClickRowWith(list, row, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON);
 }
 
 bool DoubleClickRow(HWND list, int row) {
-    return ClickRowWith(list, row, WM_LBUTTONDOWN) && ClickRowWith(list, row, WM_LBUTTONDBLCLK);
+    return ClickRow(list, row) &&
+           ClickRowWith(list, row, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON);
+}
+
+bool RightClickRow(HWND list, int row) {
+    return ClickRowWith(list, row, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
 }
 
 bool ClickButton(HWND button) {

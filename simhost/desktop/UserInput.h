@@ -24,9 +24,9 @@ struct KeyStroke {
     bool alt = false;
 };
 
-// Reads a key's name: "Tab", "Enter", "Escape", "Space", "Up", "Down", "Home", "End", a letter
-// or digit ("Y"), each optionally after "Shift+" or "Alt+" ("Shift+Tab", "Alt+R"). False for
-// any other name; the key is then left as it was.
+// Reads a key's name: "Tab", "Enter", "Escape", "Space", "Up", "Down", "Home", "End", "F10",
+// "Apps" (the context-menu key), a letter or digit ("Y"), each optionally after "Shift+" or
+// "Alt+" ("Shift+Tab", "Alt+R"). False for any other name; the key is then left as it was.
 bool ReadKey(const std::string& name, KeyStroke& key);
 
 // A list view searches its rows for the characters typed into it; a character that comes
@@ -57,6 +57,10 @@ bool ClickRow(HWND list, int row);
 // Two clicks on the row, the second a double click (WM_LBUTTONDBLCLK), as the mouse reports
 // a double click.
 bool DoubleClickRow(HWND list, int row);
+
+// A click of the right button on the row, as ClickRow clicks the left one: where the list
+// view asks for a context menu, the menu is tracked before this returns.
+bool RightClickRow(HWND list, int row);
 
 // A click on a push button or check box.
 bool ClickButton(HWND button);

@@ -237,6 +237,18 @@ std::vector<ScenarioAction> MakeScenarioActions() {
              return SayIfUnreached(
                  UserInput::DoubleClickRow(PanelList(stage.Panel()), arguments.Number(0)), out);
          }},
+        {"right-click row <number>", StageNeed::Panel,
+         "the right button on the row: the menu it opens takes what \"choose\" queued",
+         [](auto& stage, auto& arguments, auto& out) {
+             return SayIfUnreached(
+                 UserInput::RightClickRow(PanelList(stage.Panel()), arguments.Number(0)), out);
+         }},
+        {"choose <text>", StageNeed::Nothing,
+         "the next popup menu, when it comes, gets that item: choose \"&Rename\"",
+         [](auto& stage, auto& arguments, auto&) {
+             stage.Desktop().ChooseInNextMenu(arguments.Text(0));
+             return true;
+         }},
         {"hover row <number>", StageNeed::Panel,
          "the mouse rests on the row: its tip, line by line",
          [](auto& stage, auto& arguments, auto& out) {
@@ -461,6 +473,12 @@ std::vector<ScenarioAction> MakeScenarioActions() {
              const std::string path = PictureFile(stage, arguments.Text(0));
              if (stage.Desktop().SaveScreenshot(stage.Panel(), path))
                  std::fprintf(stderr, "screenshot saved: %s\n", path.c_str());
+             return true;
+         }},
+        {"screenshot next menu <text>", StageNeed::Nothing,
+         "saves the next popup menu's picture, with its window, as <text>.png (Windows only)",
+         [](auto& stage, auto& arguments, auto&) {
+             stage.Desktop().PhotographNextMenu(PictureFile(stage, arguments.Text(0)));
              return true;
          }},
         {"screenshot next message box <text>", StageNeed::Nothing,

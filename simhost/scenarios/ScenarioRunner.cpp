@@ -96,10 +96,8 @@ void ScenarioRunner::ReportBoxes(std::string& out) {
     const std::vector<BoxSeen>& boxes = desktop.BoxesSeen();
     for (size_t i = boxesReported_; i < boxes.size(); ++i) {
         const BoxSeen& box = boxes[i];
-        std::string owner = box.owner == desktop.MainWindow()          ? "the host window"
-                            : box.owner && box.owner == stage_.Panel() ? "the panel"
-                                                                       : "no window";
-        out += "  message box \"" + Utf16ToUtf8(box.caption) + "\", owned by " + owner + ":\n";
+        out += "  message box \"" + Utf16ToUtf8(box.caption) + "\", owned by " +
+               OwnerName(box.owner) + ":\n";
         std::string text = Utf16ToUtf8(box.text);
         for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 5))
             text.replace(at, 1, "\n    ");
@@ -117,7 +115,46 @@ void ScenarioRunner::ReportBoxes(std::string& out) {
     boxesReported_ = boxes.size();
 }
 
+std::string ScenarioRunner::OwnerName(HWND owner) {
+    return owner == stage_.Desktop().MainWindow()   ? "the host window"
+           : owner && owner == stage_.Panel()       ? "the panel"
+                                                    : "no window";
+}
+
+// A menu's items a group a line, separators between the groups; then what the host chose.
+void ScenarioRunner::ReportMenus(std::string& out) {
+    const std::vector<MenuSeen>& menus = stage_.Desktop().MenusSeen();
+    for (size_t i = menusReported_; i < menus.size(); ++i) {
+        const MenuSeen& menu = menus[i];
+        out += "  popup menu, owned by " + OwnerName(menu.owner) + ":\n    ";
+        const MenuSeen::Item* chosen = nullptr;
+        const char* between = "";
+        for (const MenuSeen::Item& item : menu.items) {
+            if (item.separator) {
+                out += "\n    ";
+                between = "";
+                continue;
+            }
+            out += between + ("[" + Utf16ToUtf8(item.text) + (item.greyed ? ", greyed]" : "]"));
+            between = " ";
+            if (menu.chosenFound && Utf16ToUtf8(item.text) == menu.chosen)
+                chosen = &item;
+        }
+        if (menu.chosen.empty())
+            out += "\n    -> Escape\n";
+        else if (!chosen)
+            out += "\n    -> no item \"" + menu.chosen + "\": Escape\n";
+        else if (chosen->greyed)
+            out += "\n    -> " + menu.chosen + ", greyed: the menu closes without a command\n";
+        else
+            out += "\n    -> " + menu.chosen + "\n";
+    }
+    menusReported_ = menus.size();
+}
+
 void ScenarioRunner::ReportStep(std::string& out) {
+    // A menu's command comes before the question it asks.
+    ReportMenus(out);
     ReportBoxes(out);
     const std::vector<UINT> beeps = stage_.Desktop().Beeps();
     for (size_t i = beepsReported_; i < beeps.size(); ++i) {

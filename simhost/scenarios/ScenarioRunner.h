@@ -42,10 +42,13 @@ private:
     bool Perform(const ScenarioLine& line, std::string& out);
     void ReportStep(std::string& out);
     void ReportBoxes(std::string& out);
+    void ReportMenus(std::string& out);
+    // How the transcript names a box's or menu's owner.
+    std::string OwnerName(HWND owner);
 
     ScenarioStage stage_;
     StepCheck* check_ = nullptr;
     bool skipUnmet_ = false;
-    size_t callsReported_ = 0, boxesReported_ = 0, beepsReported_ = 0;
+    size_t callsReported_ = 0, boxesReported_ = 0, beepsReported_ = 0, menusReported_ = 0;
     std::string undoReported_;
 };

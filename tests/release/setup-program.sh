@@ -33,6 +33,9 @@ run_silently() {
     code=$?
     said=$(tr -d '\r' <"$work/err.txt")
 }
+# Whether the setup program said $1. Not through echo: dash's echo reads the backslashes of a
+# Windows path as escapes, and "\c" (as in Z:\check\...) ends its output.
+said_has() { case $said in *"$1"*) ;; *) return 1 ;; esac; }
 expect_code() {
     [ "$code" = "$1" ] || fail "$2: exit code $code, expected $1 (said: $said)"
 }
@@ -90,12 +93,12 @@ uninstall() {
 mkdir -p "$work/empty"
 run_silently $(split_folder /D= "$work/empty")
 expect_code 3 "a folder without a host"
-echo "$said" | grep -q "holds no Varlune program" || fail "a folder without a host: said '$said'"
+said_has "holds no Varlune program" || fail "a folder without a host: said '$said'"
 [ -z "$(ls -A "$work/empty")" ] || fail "something was written into a folder without a host"
 mkdir -p "$work/not-a-program" && echo "not a program" >"$work/not-a-program/VARLUNE.EXE"
 run_silently $(split_folder /D= "$work/not-a-program")
 expect_code 5 "a host that is no Windows program"
-echo "$said" | grep -q "is not a 32-bit or 64-bit Windows program" || fail "no Windows program: said '$said'"
+said_has "is not a 32-bit or 64-bit Windows program" || fail "no Windows program: said '$said'"
 
 # 2. Found where Windows records the host; the plug-in folder is made, and removed again with
 # the preference files, since they are asked for.
@@ -133,7 +136,7 @@ done
 before=$(sum "$given/Plug-ins/QMStaffSetPanel.dll")
 run_silently $(split_folder /D= "$given")
 expect_code 4 "an installation while the host runs"
-echo "$said" | grep -q "is in use" || fail "a plug-in in use: said '$said'"
+said_has "is in use" || fail "a plug-in in use: said '$said'"
 program="$given/Plug-ins/QM Staff Set Panel/Uninstall.exe" run_silently $(split_folder _?= "$given/Plug-ins/QM Staff Set Panel")
 expect_code 4 "an uninstallation while the host runs"
 [ "$(sum "$given/Plug-ins/QMStaffSetPanel.dll")" = "$before" ] || fail "the plug-in in use was changed"

@@ -1,0 +1,26 @@
+// Which of the panel's commands can act on a row, as the score stands: the one rule that
+// enables the buttons and the row's menu alike. The row is a selection value (-1 none, 0 all
+// staves, 1 to 8 a set); the controls are named by their dialog item ids.
+#pragma once
+
+#include <cstdint>
+
+class PanelCommandStates {
+public:
+    // Reads whether the set exists and whether the score has a region selected, once.
+    explicit PanelCommandStates(int32_t s);
+
+    // Whether the control with this item id may be used: a command's button, or the name
+    // field. False for an id that is neither.
+    bool Enabled(int32_t controlId) const;
+
+    // A slot's row (1 to 8), whether or not a set is stored there.
+    bool SetRow() const { return setRow_; }
+    bool SetExists() const { return exists_; }
+
+private:
+    int32_t s_;
+    bool setRow_;
+    bool exists_;
+    bool hasRegion_;
+};

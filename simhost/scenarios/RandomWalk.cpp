@@ -12,7 +12,8 @@ namespace {
 
 const char* const kKeys[] = {"Tab",   "Shift+Tab", "Down",  "Up",    "Home",  "End",
                              "Enter", "Escape",    "Space", "Alt+S", "Alt+C", "Alt+A",
-                             "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y"};
+                             "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y",
+                             "Shift+F10", "Apps"};
 const char* const kAnswerKeys[] = {"Y", "N", "Enter", "Escape", "Space", "X"};
 const char* const kNames[] = {"Brass", "Holz", "", "  Strings  ", "Streicher \xE2\x80\x93 tutti",
                               "\xE5\xBC\xA6", "Percussion and Timpani of the Second Orchestra",
@@ -114,6 +115,14 @@ const Choice kChoices[] = {
          else
              w.Write("key <key>", {digit});
      }},
+    // The row's menu: an item queued for it, or none (Escape); the keys above open it too.
+    {5,
+     [](Walk& w) {
+         if (!w.OneIn(4))
+             w.Write("choose <text>", {w.AnyOf(PanelFacts::kRowMenuItems)});
+         w.Write("right-click row <number>", {w.Row()});
+     }},
+    {2, [](Walk& w) { w.Write("hover row <number>", {w.Row()}); }},
     {12, [](Walk& w) { w.Write("tick <number>", {w.Between(1, 6)}); }},
     {3, [](Walk& w) { w.Write("click into the score"); }},
     {3, [](Walk& w) { w.Write("click into the panel"); }},

@@ -470,6 +470,9 @@ struct INITCOMMONCONTROLSEX {
 // Context menus: the request, the popup menu and the right button that opens it.
 #define WM_CONTEXTMENU 0x007B
 #define WM_INITMENUPOPUP 0x0117
+#define WM_ENTERMENULOOP 0x0211
+#define WM_EXITMENULOOP 0x0212
+#define SC_KEYMENU 0xF100
 #define WM_RBUTTONDOWN 0x0204
 #define WM_RBUTTONUP 0x0205
 #define MK_RBUTTON 0x0002
@@ -575,6 +578,8 @@ UINT WINAPI GetMenuItemID(HMENU menu, int position);
 UINT WINAPI GetMenuState(HMENU menu, UINT item, UINT flags);
 int WINAPI GetMenuStringW(HMENU menu, UINT item, LPWSTR text, int capacity, UINT flags);
 BOOL WINAPI ClientToScreen(HWND window, POINT* point);
+BOOL WINAPI SetCursorPos(int x, int y);
+BOOL WINAPI GetCursorPos(POINT* point);
 
 // Window data of pointer size, and the common controls.
 LONG_PTR WINAPI GetWindowLongPtrW(HWND window, int index);

@@ -2,9 +2,14 @@
 #include <algorithm>
 
 #include "platform/substitute/Placement.h"
+#include "platform/substitute/PopupMenus.h"
 #include "platform/substitute/Window.h"
 
 namespace {
+
+// F10 went down in a window's default processing and has not come up yet: its release
+// enters the caption bar's menus. One keyboard, so one flag, as Wine keeps it.
+bool f10Pressed = false;
 
 LRESULT CopyText(const std::u16string& text, WPARAM capacity, LPARAM buffer) {
     auto* target = reinterpret_cast<WCHAR*>(buffer);
@@ -53,6 +58,8 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wPara
         // The caption's close box, and Alt+F4.
         if ((wParam & 0xFFF0) == SC_CLOSE)
             SendMessageW(handle, WM_CLOSE, 0, 0);
+        if ((wParam & 0xFFF0) == SC_KEYMENU)
+            substitute::TrackCaptionMenus(handle);
         return 0;
     case WM_CLOSE:
         DestroyWindow(handle);
@@ -62,11 +69,20 @@ extern "C" LRESULT WINAPI DefWindowProcW(HWND handle, UINT message, WPARAM wPara
         if (substitute::IsChildStyle(*window) && window->parent)
             SendMessageW(window->parent, WM_CONTEXTMENU, wParam, lParam);
         return 0;
-    // The keyboard asks for the context menu with Shift+F10, without a point.
+    // The keyboard asks for the context menu with Shift+F10, without a point. F10 pressed and
+    // released, Shift or not, enters the menus of the window's caption bar, as under Wine;
+    // where a context menu opened, its loop took the release.
     case WM_SYSKEYDOWN:
+        f10Pressed = wParam == VK_F10;
         if (wParam == VK_F10 && (GetKeyState(VK_SHIFT) & 0x8000))
             SendMessageW(handle, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(handle),
                          static_cast<LPARAM>(static_cast<DWORD>(0xFFFFFFFF)));
+        return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (wParam == VK_F10 && f10Pressed)
+            SendMessageW(substitute::TopLevelOf(handle), WM_SYSCOMMAND, SC_KEYMENU, 0);
+        f10Pressed = false;
         return 0;
     default:
         return 0;

@@ -441,7 +441,8 @@ void ButtonUp(HWND list, LPARAM point) {
 // As Wine's list view: a right-click takes the focus, then chooses the row under it as a
 // left click does (a row already selected stays as it is; beside the rows nothing stays
 // selected). The button's release notifies NM_RCLICK and, unless the parent answered it,
-// asks for the context menu at that point, which the default processing hands to the parent.
+// asks for the context menu where the mouse is (measured: not at the click's point, should
+// the two differ), which the default processing hands to the parent.
 void RightButtonDown(HWND list, LPARAM point) {
     NMHDR released{};
     Notify(list, released, NM_RELEASEDCAPTURE);
@@ -476,8 +477,8 @@ void RightButtonUp(HWND list, LPARAM point) {
     click.ptAction = {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
     if (Notify(list, click.hdr, NM_RCLICK) || !substitute::Find(list))
         return;
-    POINT at = click.ptAction;
-    ClientToScreen(list, &at);
+    POINT at{};
+    GetCursorPos(&at);
     SendMessageW(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
 }
 

@@ -153,6 +153,21 @@ BOOL WINAPI GetClientRect(HWND handle, RECT* rect) {
     return TRUE;
 }
 
+// The mouse's place on the screen: where a program put it, as nobody moves it here.
+POINT cursor{0, 0};
+
+BOOL WINAPI SetCursorPos(int x, int y) {
+    cursor = {x, y};
+    return TRUE;
+}
+
+BOOL WINAPI GetCursorPos(POINT* point) {
+    if (!point)
+        return FALSE;
+    *point = cursor;
+    return TRUE;
+}
+
 BOOL WINAPI ClientToScreen(HWND handle, POINT* point) {
     const substitute::Window* window = substitute::Find(handle);
     if (!window || !point)

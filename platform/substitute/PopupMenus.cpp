@@ -53,6 +53,17 @@ void SetPopupMenuResponder(PopupMenuResponder responder) {
     State().responder = std::move(responder);
 }
 
+void TrackCaptionMenus(HWND window) {
+    const Window* found = Find(window);
+    if (!found || !(found->style & WS_SYSMENU))
+        return;
+    SendMessageW(window, WM_ENTERMENULOOP, FALSE, 0);
+    if (State().responder)
+        State().responder({nullptr, window, POINT{0, 0}});
+    if (Find(window))
+        SendMessageW(window, WM_EXITMENULOOP, FALSE, 0);
+}
+
 } // namespace substitute
 
 extern "C" {
@@ -112,6 +123,11 @@ BOOL WINAPI TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner
     UINT chosen = 0;
     if (State().responder && Items(menu))
         chosen = State().responder({menu, owner, POINT{x, y}});
+    // A menu's loop takes every key waiting for the thread (the release of the key that
+    // opened it, among them) as its own.
+    MSG key;
+    while (PeekMessageW(&key, nullptr, WM_KEYDOWN, WM_SYSKEYUP, PM_REMOVE)) {
+    }
     // The owner may have destroyed the menu while it was open.
     const MenuItem* item = chosen ? ItemOf(menu, chosen, MF_BYCOMMAND) : nullptr;
     if (!item || (item->flags & (MF_GRAYED | MF_DISABLED)))

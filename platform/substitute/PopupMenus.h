@@ -15,6 +15,8 @@
 namespace substitute {
 
 struct PopupMenuShown {
+    // Null for the menus of a window's caption bar, entered from the keyboard (F10 pressed
+    // and released, as Wine's default processing does); they are always closed with Escape.
     HMENU menu;
     HWND owner;
     POINT at; // the screen point TrackPopupMenu was given
@@ -24,5 +26,10 @@ struct PopupMenuShown {
 // Without a responder every menu is closed so.
 using PopupMenuResponder = std::function<UINT(const PopupMenuShown&)>;
 void SetPopupMenuResponder(PopupMenuResponder responder);
+
+// The keyboard's way into a window's caption-bar menus (WM_SYSCOMMAND SC_KEYMENU): its owner
+// is told the menu loop starts and ends (WM_ENTERMENULOOP, WM_EXITMENULOOP, FALSE), and the
+// responder sees it with no menu. Nothing for a window without a system menu.
+void TrackCaptionMenus(HWND window);
 
 } // namespace substitute

@@ -141,7 +141,11 @@ int HostDesktop::FallbackAnswer(const BoxSeen& box) {
 }
 
 int HostDesktop::TakeMenu(HMENU menu, HWND owner) {
-    MenuSeen seen{owner, {}, {}, false};
+    if (!menu) {
+        menusSeen_.push_back({owner, true, {}, {}, false});
+        return -1;
+    }
+    MenuSeen seen{owner, false, {}, {}, false};
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);

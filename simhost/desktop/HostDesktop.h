@@ -47,6 +47,9 @@ struct MenuSeen {
         bool greyed;
     };
     HWND owner;
+    // The menus of the owner's caption bar (its menu bar or system menu), entered from the
+    // keyboard: they have no items here, take no queued choice and are closed with Escape.
+    bool captionMenus = false;
     std::vector<Item> items;
     // The item asked for, as the scenario named it; empty when the menu was closed with
     // Escape.
@@ -149,7 +152,7 @@ private:
     // The button a box is answered with when a key does not close it.
     static int FallbackAnswer(const BoxSeen& box);
     // Records a menu as it opens and gives the position of the item to choose in it, or -1
-    // to close it with Escape.
+    // to close it with Escape. A null menu stands for the owner's caption-bar menus.
     int TakeMenu(HMENU menu, HWND owner);
     // The screen's pixels in the rectangle, as SaveScreenshot writes them.
     static bool SaveScreenRect(const RECT& rect, const std::string& pngPath);

@@ -46,6 +46,9 @@ bool SavePixels(HDC source, int width, int height, const std::string& pngPath);
 HWND menuOwner = nullptr;
 WCHAR menuKey = 0;
 std::string pictureOfMenu;
+// A menu's picture is taken this long after its window is made: by then its loop runs and it
+// has painted (at 10 ms, a menu at 150 % showed still blank).
+constexpr UINT kMenuPictureDelay = 150;
 
 WCHAR MnemonicOf(HMENU menu, int position) {
     WCHAR text[128] = {};
@@ -117,6 +120,8 @@ struct HostDesktop::PlatformParts {
     static LRESULT CALLBACK AnswerBoxes(int code, WPARAM wParam, LPARAM lParam) {
         HostDesktop* desktop = HostDesktop::Current();
         HWND box = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_CREATEWND && desktop)
+            AnswerMenu(desktop, box, reinterpret_cast<const CBT_CREATEWNDW*>(lParam));
         if (code == HCBT_ACTIVATE && desktop && IsUnansweredBox(box)) {
             SetPropW(box, kAnsweredProperty, reinterpret_cast<HANDLE>(1));
             BoxSeen seen{
@@ -153,24 +158,36 @@ struct HostDesktop::PlatformParts {
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
 
-    // Reads a popup menu when its owner is told that it opens, and posts what closes it; a
-    // picture waits for a timer, which fires once the menu has painted.
-    static LRESULT CALLBACK AnswerMenus(int code, WPARAM wParam, LPARAM lParam) {
+    // A popup menu is read as its window is made, before it shows: Wine makes that window
+    // with the menu as its creation data, whether or not the owner is told of the menu (the
+    // edit field's own menu is not). It is answered, or, if it cannot be read, closed with
+    // Escape, so that no menu ever waits for a person; a picture waits for a timer, which
+    // fires once the menu has painted.
+    static void AnswerMenu(HostDesktop* desktop, HWND window, const CBT_CREATEWNDW* made) {
+        if (!HasClass(window, L"#32768"))
+            return;
+        const auto menu = static_cast<HMENU>(made->lpcs->lpCreateParams);
+        menuOwner = made->lpcs->hwndParent;
+        menuKey = IsMenu(menu) ? MnemonicOf(menu, desktop->TakeMenu(menu, menuOwner)) : 0;
+        if (desktop->nextMenuPicture_.empty()) {
+            PostMenuKey();
+            return;
+        }
+        pictureOfMenu.swap(desktop->nextMenuPicture_);
+        desktop->nextMenuPicture_.clear();
+        SetTimer(nullptr, 0, kMenuPictureDelay, &PhotographMenuThenClose);
+    }
+
+    // The caption bar's menus, entered from the keyboard, make no window until one drops
+    // down: they are seen as their owner is told the menu loop starts.
+    static LRESULT CALLBACK AnswerCaptionMenus(int code, WPARAM wParam, LPARAM lParam) {
         const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
         HostDesktop* desktop = HostDesktop::Current();
-        // The high word is set for a window's system menu, which is not the plug-in's.
-        if (code == HC_ACTION && desktop && call->message == WM_INITMENUPOPUP &&
-            !HIWORD(call->lParam)) {
-            const auto menu = reinterpret_cast<HMENU>(call->wParam);
+        if (code == HC_ACTION && desktop && call->message == WM_ENTERMENULOOP && !call->wParam) {
             menuOwner = call->hwnd;
-            menuKey = MnemonicOf(menu, desktop->TakeMenu(menu, call->hwnd));
-            if (desktop->nextMenuPicture_.empty()) {
-                PostMenuKey();
-            } else {
-                pictureOfMenu.swap(desktop->nextMenuPicture_);
-                desktop->nextMenuPicture_.clear();
-                SetTimer(nullptr, 0, kPictureDelay, &PhotographMenuThenClose);
-            }
+            menuKey = 0;
+            desktop->TakeMenu(nullptr, call->hwnd);
+            PostMenuKey();
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
@@ -180,6 +197,7 @@ struct HostDesktop::PlatformParts {
         KillTimer(nullptr, timer);
         RECT owner{}, menu{}, both{};
         HWND menuWindow = FindWindowW(L"#32768", nullptr);
+
         if (GetWindowRect(GetAncestor(menuOwner, GA_ROOT), &owner) && menuWindow &&
             GetWindowRect(menuWindow, &menu) && UnionRect(&both, &owner, &menu) &&
             SaveScreenRect(both, pictureOfMenu))
@@ -275,8 +293,8 @@ void HostDesktop::StartAnsweringBoxes() {
     platform_.reset(new PlatformParts);
     platform_->boxHook =
         SetWindowsHookExW(WH_CBT, PlatformParts::AnswerBoxes, nullptr, GetCurrentThreadId());
-    platform_->menuHook = SetWindowsHookExW(WH_CALLWNDPROC, PlatformParts::AnswerMenus, nullptr,
-                                            GetCurrentThreadId());
+    platform_->menuHook = SetWindowsHookExW(WH_CALLWNDPROC, PlatformParts::AnswerCaptionMenus,
+                                            nullptr, GetCurrentThreadId());
 }
 
 void HostDesktop::StopAnsweringBoxes() {

@@ -85,7 +85,11 @@ bool ClickRowWith(HWND list, int row, UINT buttonDown, UINT buttonUp, WPARAM but
     if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
                       reinterpret_cast<LPARAM>(&label)))
         return false;
-    const LPARAM point = MAKELPARAM((label.left + label.right) / 2, (label.top + label.bottom) / 2);
+    POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    const LPARAM point = MAKELPARAM(at.x, at.y);
+    // The mouse is where it clicks: a list view asks for a context menu where the mouse is.
+    ClientToScreen(list, &at);
+    SetCursorPos(at.x, at.y);
     PostMessageW(list, buttonUp, 0, point);
     SendMessageW(list, buttonDown, button, point);
     MSG up{};

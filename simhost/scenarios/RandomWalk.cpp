@@ -12,8 +12,7 @@ namespace {
 
 const char* const kKeys[] = {"Tab",   "Shift+Tab", "Down",  "Up",    "Home",  "End",
                              "Enter", "Escape",    "Space", "Alt+S", "Alt+C", "Alt+A",
-                             "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y",
-                             "Shift+F10", "Apps"};
+                             "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y"};
 const char* const kAnswerKeys[] = {"Y", "N", "Enter", "Escape", "Space", "X"};
 const char* const kNames[] = {"Brass", "Holz", "", "  Strings  ", "Streicher \xE2\x80\x93 tutti",
                               "\xE5\xBC\xA6", "Percussion and Timpani of the Second Orchestra",
@@ -115,12 +114,20 @@ const Choice kChoices[] = {
          else
              w.Write("key <key>", {digit});
      }},
-    // The row's menu: an item queued for it, or none (Escape); the keys above open it too.
+    // The row's menu, with an item queued for it or none (Escape): a right-click on a row,
+    // or a click on one and the keyboard's request. Not that request anywhere else: in the
+    // name field it opens the edit field's own menu, which the substitute does not have.
     {5,
      [](Walk& w) {
          if (!w.OneIn(4))
              w.Write("choose <text>", {w.AnyOf(PanelFacts::kRowMenuItems)});
-         w.Write("right-click row <number>", {w.Row()});
+         const int row = w.Row();
+         if (w.OneIn(3)) {
+             w.Write("click row <number>", {row});
+             w.Write("key <key>", {w.OneIn(2) ? "Shift+F10" : "Apps"});
+         } else {
+             w.Write("right-click row <number>", {row});
+         }
      }},
     {2, [](Walk& w) { w.Write("hover row <number>", {w.Row()}); }},
     {12, [](Walk& w) { w.Write("tick <number>", {w.Between(1, 6)}); }},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "simhost/desktop/HostDesktop.h"
+#include "simhost/desktop/PanelView.h"
 #include "simhost/desktop/ScoreReport.h"
 #include "simhost/documents/SimDocument.h"
 #include "simhost/documents/UtfConversion.h"
@@ -116,9 +117,12 @@ void ScenarioRunner::ReportBoxes(std::string& out) {
 }
 
 std::string ScenarioRunner::OwnerName(HWND owner) {
-    return owner == stage_.Desktop().MainWindow()   ? "the host window"
-           : owner && owner == stage_.Panel()       ? "the panel"
-                                                    : "no window";
+    HostDesktop& desktop = stage_.Desktop();
+    return owner == desktop.MainWindow()                     ? "the host window"
+           : owner && owner == stage_.Panel()                ? "the panel"
+           : owner && owner == PanelNameField(stage_.Panel()) ? "the panel's name field"
+           : owner && owner == desktop.ModalDialog()         ? "the host's modal dialog"
+                                                             : "no window";
 }
 
 // A menu's items a group a line, separators between the groups; then what the host chose.
@@ -126,6 +130,11 @@ void ScenarioRunner::ReportMenus(std::string& out) {
     const std::vector<MenuSeen>& menus = stage_.Desktop().MenusSeen();
     for (size_t i = menusReported_; i < menus.size(); ++i) {
         const MenuSeen& menu = menus[i];
+        if (menu.captionMenus) {
+            out += "  the menus of " + OwnerName(menu.owner) +
+                   "'s caption bar, entered from the keyboard -> Escape\n";
+            continue;
+        }
         out += "  popup menu, owned by " + OwnerName(menu.owner) + ":\n    ";
         const MenuSeen::Item* chosen = nullptr;
         const char* between = "";

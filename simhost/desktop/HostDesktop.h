@@ -90,10 +90,11 @@ public:
     // taken from the queue: the panel's timer ticks only when a caller sends WM_TIMER.
     void PumpMessages();
 
-    // From now on a person answers the boxes: each is still recorded in BoxesSeen, with
-    // answer 0, but left open for the person (on Windows; natively the substitute's boxes have
-    // no one else to answer them, and the host goes on answering).
-    void LeaveBoxesToTheUser() { boxesLeftToUser_ = true; }
+    // From now on a person answers the boxes and uses the menus: each box is still recorded
+    // in BoxesSeen, with answer 0, but left open for the person, and menus are neither read
+    // nor closed (on Windows; natively the substitute's boxes and menus have no one else to
+    // answer them, and the host goes on answering).
+    void LeaveBoxesAndMenusToTheUser() { leftToTheUser_ = true; }
 
     // Queues answers (IDYES or IDNO) for the next boxes with more than one button, in order.
     // Such a box that finds the queue empty, or takes an answer other than these two, is
@@ -159,7 +160,7 @@ private:
 
     HWND mainWindow_ = nullptr;
     HWND modalDialog_ = nullptr;
-    bool boxesLeftToUser_ = false;
+    bool leftToTheUser_ = false;
     std::deque<QueuedAnswer> answers_;
     std::vector<BoxSeen> boxesSeen_;
     std::string nextBoxPicture_;

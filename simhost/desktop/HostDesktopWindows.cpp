@@ -45,6 +45,9 @@ bool SavePixels(HDC source, int width, int height, const std::string& pngPath);
 // mnemonic (0: Escape closes the menu); the picture taken of it first, and its timer.
 HWND menuOwner = nullptr;
 WCHAR menuKey = 0;
+// The window whose caption-bar menus the keyboard entered, and the timer that closes them.
+HWND captionMenuOwner = nullptr;
+UINT_PTR captionMenuTimer = 0;
 std::string pictureOfMenu;
 // A menu's picture is taken this long after its window is made: by then its loop runs and it
 // has painted (at 10 ms, a menu at 150 % showed still blank).
@@ -129,7 +132,7 @@ struct HostDesktop::PlatformParts {
             std::vector<HWND> buttons = ButtonsOf(box);
             for (HWND button : buttons)
                 seen.buttons.push_back(TextOf(button));
-            if (desktop->boxesLeftToUser_) {
+            if (desktop->leftToTheUser_) {
                 desktop->boxesSeen_.push_back(std::move(seen));
                 return CallNextHookEx(nullptr, code, wParam, lParam);
             }
@@ -164,7 +167,7 @@ struct HostDesktop::PlatformParts {
     // Escape, so that no menu ever waits for a person; a picture waits for a timer, which
     // fires once the menu has painted.
     static void AnswerMenu(HostDesktop* desktop, HWND window, const CBT_CREATEWNDW* made) {
-        if (!HasClass(window, L"#32768"))
+        if (desktop->leftToTheUser_ || !HasClass(window, L"#32768"))
             return;
         const auto menu = static_cast<HMENU>(made->lpcs->lpCreateParams);
         menuOwner = made->lpcs->hwndParent;
@@ -179,17 +182,32 @@ struct HostDesktop::PlatformParts {
     }
 
     // The caption bar's menus, entered from the keyboard, make no window until one drops
-    // down: they are seen as their owner is told the menu loop starts.
+    // down: they are seen as their owner is told the menu loop starts, and closed only if the
+    // loop still runs when a timer comes. A mnemonic that no control takes ends its loop at
+    // once, and a key posted then would reach the panel instead.
     static LRESULT CALLBACK AnswerCaptionMenus(int code, WPARAM wParam, LPARAM lParam) {
         const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        HostDesktop* desktop = HostDesktop::Current();
-        if (code == HC_ACTION && desktop && call->message == WM_ENTERMENULOOP && !call->wParam) {
-            menuOwner = call->hwnd;
-            menuKey = 0;
-            desktop->TakeMenu(nullptr, call->hwnd);
-            PostMenuKey();
+        const HostDesktop* desktop = HostDesktop::Current();
+        if (code != HC_ACTION || call->wParam || !desktop || desktop->leftToTheUser_)
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        if (call->message == WM_ENTERMENULOOP) {
+            captionMenuOwner = call->hwnd;
+            captionMenuTimer = SetTimer(nullptr, 0, kPictureDelay, &CloseCaptionMenus);
+        } else if (call->message == WM_EXITMENULOOP && captionMenuTimer) {
+            KillTimer(nullptr, captionMenuTimer);
+            captionMenuTimer = 0;
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    static void CALLBACK CloseCaptionMenus(HWND, UINT, UINT_PTR timer, DWORD) {
+        KillTimer(nullptr, timer);
+        captionMenuTimer = 0;
+        if (HostDesktop* desktop = HostDesktop::Current())
+            desktop->TakeMenu(nullptr, captionMenuOwner);
+        menuOwner = captionMenuOwner;
+        menuKey = 0;
+        PostMenuKey();
     }
 
     // The menu with the window it belongs to, as the user sees them together.

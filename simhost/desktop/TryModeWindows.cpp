@@ -36,7 +36,7 @@ int RunTryMode(const std::string& pluginPath, const std::string& recordPath) {
     AddSampleScore(host);
     AddGeneratedScore(host, kSecondScoreStaves, kSecondScoreDefinitions);
     HostDesktop desktop;
-    desktop.LeaveBoxesToTheUser();
+    desktop.LeaveBoxesAndMenusToTheUser();
     PluginModule plugin(pluginPath);
     if (!plugin.Usable()) {
         std::fprintf(stderr, "The plug-in %s could not be loaded.\n", pluginPath.c_str());

@@ -390,8 +390,8 @@ Hit HitTest(const ListData& data, LPARAM point) {
     return hit;
 }
 
-void NotifyActivation(HWND list, UINT code, const Hit& hit, LPARAM point, UINT oldState,
-                      UINT newState) {
+LRESULT NotifyActivation(HWND list, UINT code, const Hit& hit, LPARAM point, UINT oldState,
+                         UINT newState) {
     NMITEMACTIVATE activation{};
     activation.iItem = hit.row;
     activation.iSubItem = hit.subItem;
@@ -400,7 +400,16 @@ void NotifyActivation(HWND list, UINT code, const Hit& hit, LPARAM point, UINT o
     activation.uChanged = oldState != newState ? LVIF_STATE : 0;
     activation.ptAction = {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
     activation.lParam = hit.row >= 0 ? DataOf(list)->rows[hit.row].data : 0;
-    Notify(list, activation.hdr, code);
+    return Notify(list, activation.hdr, code);
+}
+
+// A row chosen by a click or from the keyboard: selected and focused alone, and the
+// selection mark.
+void SelectAlone(HWND list, int row) {
+    DeselectAllBut(list, row);
+    SetState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (Has(list, row))
+        DataOf(list)->mark = row;
 }
 
 // Measured under Wine: a click on a row that is not selected selects it before the list
@@ -413,12 +422,8 @@ void ButtonDown(HWND list, LPARAM point) {
         return;
     const Hit hit = HitTest(*DataOf(list), point);
     if (hit.onItem) {
-        if (!(DataOf(list)->StateOf(hit.row) & LVIS_SELECTED)) {
-            DeselectAllBut(list, hit.row);
-            SetState(list, hit.row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            if (Has(list, hit.row))
-                DataOf(list)->mark = hit.row;
-        }
+        if (!(DataOf(list)->StateOf(hit.row) & LVIS_SELECTED))
+            SelectAlone(list, hit.row);
         if (GetFocus() != list)
             SetFocus(list);
     } else {
@@ -450,19 +455,18 @@ void RightButtonDown(HWND list, LPARAM point) {
         return;
     if (GetFocus() != list)
         SetFocus(list);
-    const Hit hit = DataOf(list) ? HitTest(*DataOf(list), point) : Hit{};
+    const ListData* data = DataOf(list);
+    if (!data)
+        return; // the focus's notifications may have taken the list away
+    const Hit hit = HitTest(*data, point);
     if (hit.onItem && Has(list, hit.row)) {
-        if (!(DataOf(list)->StateOf(hit.row) & LVIS_SELECTED)) {
-            DeselectAllBut(list, hit.row);
-            SetState(list, hit.row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-            if (Has(list, hit.row))
-                DataOf(list)->mark = hit.row;
-        }
+        if (!(data->StateOf(hit.row) & LVIS_SELECTED))
+            SelectAlone(list, hit.row);
     } else {
         DeselectAllBut(list, -1);
     }
-    if (ListData* data = DataOf(list))
-        data->rightButtonDown = true;
+    if (ListData* after = DataOf(list))
+        after->rightButtonDown = true;
 }
 
 void RightButtonUp(HWND list, LPARAM point) {
@@ -470,12 +474,8 @@ void RightButtonUp(HWND list, LPARAM point) {
     if (!data->rightButtonDown)
         return;
     data->rightButtonDown = false;
-    NMITEMACTIVATE click{};
-    const Hit hit = HitTest(*data, point);
-    click.iItem = hit.row;
-    click.iSubItem = hit.subItem;
-    click.ptAction = {static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
-    if (Notify(list, click.hdr, NM_RCLICK) || !substitute::Find(list))
+    if (NotifyActivation(list, NM_RCLICK, HitTest(*data, point), point, 0, 0) ||
+        !substitute::Find(list))
         return;
     POINT at{};
     GetCursorPos(&at);
@@ -495,13 +495,6 @@ void DoubleClick(HWND list, LPARAM point) {
     }
 }
 
-// A row chosen from the keyboard: selected and focused alone, and the selection mark.
-void SelectByKey(HWND list, int row) {
-    DeselectAllBut(list, row);
-    SetState(list, row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-    if (Has(list, row))
-        DataOf(list)->mark = row;
-}
 
 // Measured under Wine: Up, Down, Home and End move the focus and the selection together to
 // their row and make it the selection mark, with the notifications of a click on it; Space
@@ -537,7 +530,7 @@ void KeyDown(HWND list, WPARAM key) {
     }
     if (target < 0 || (target == focused && key != VK_SPACE))
         return;
-    SelectByKey(list, target);
+    SelectAlone(list, target);
 }
 
 // The characters that search; any other character (a blank, a control character) leaves
@@ -596,7 +589,7 @@ void TypeCharacter(HWND list, WPARAM character, LPARAM keyData) {
             return;
         ReadText(list, row, 0, text, kLongestText + 1);
         if (StartsWith(text, typed)) {
-            SelectByKey(list, row);
+            SelectAlone(list, row);
             return;
         }
     }

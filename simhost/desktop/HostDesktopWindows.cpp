@@ -48,6 +48,8 @@ WCHAR menuKey = 0;
 // The window whose caption-bar menus the keyboard entered, and the timer that closes them.
 HWND captionMenuOwner = nullptr;
 UINT_PTR captionMenuTimer = 0;
+// The timer fires only once the queue is empty: the loop of a menu that ends at once is over.
+constexpr UINT kCaptionMenuDelay = 10;
 std::string pictureOfMenu;
 // A menu's picture is taken this long after its window is made: by then its loop runs and it
 // has painted (at 10 ms, a menu at 150 % showed still blank).
@@ -192,7 +194,7 @@ struct HostDesktop::PlatformParts {
             return CallNextHookEx(nullptr, code, wParam, lParam);
         if (call->message == WM_ENTERMENULOOP) {
             captionMenuOwner = call->hwnd;
-            captionMenuTimer = SetTimer(nullptr, 0, kPictureDelay, &CloseCaptionMenus);
+            captionMenuTimer = SetTimer(nullptr, 0, kCaptionMenuDelay, &CloseCaptionMenus);
         } else if (call->message == WM_EXITMENULOOP && captionMenuTimer) {
             KillTimer(nullptr, captionMenuTimer);
             captionMenuTimer = 0;

@@ -184,20 +184,27 @@ struct HostDesktop::PlatformParts {
     }
 
     // The caption bar's menus, entered from the keyboard, make no window until one drops
-    // down: they are seen as their owner is told the menu loop starts, and closed only if the
-    // loop still runs when a timer comes. A mnemonic that no control takes ends its loop at
-    // once, and a key posted then would reach the panel instead.
+    // down. They are recorded as F10 asks for them (SC_KEYMENU without a character): whether
+    // Wine's loop then waits, or ends at once because the window lost the foreground, is up to
+    // timing. Escape is posted only if the loop still runs when a timer comes; a mnemonic that
+    // no control takes (SC_KEYMENU with its character) ends its loop at once, and a key posted
+    // then would reach the panel instead.
     static LRESULT CALLBACK AnswerCaptionMenus(int code, WPARAM wParam, LPARAM lParam) {
         const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        const HostDesktop* desktop = HostDesktop::Current();
-        if (code != HC_ACTION || call->wParam || !desktop || desktop->leftToTheUser_)
+        HostDesktop* desktop = HostDesktop::Current();
+        if (code != HC_ACTION || !desktop || desktop->leftToTheUser_)
             return CallNextHookEx(nullptr, code, wParam, lParam);
-        if (call->message == WM_ENTERMENULOOP) {
+        if (call->message == WM_SYSCOMMAND && (call->wParam & 0xFFF0) == SC_KEYMENU &&
+            !call->lParam) {
+            desktop->TakeMenu(nullptr, call->hwnd);
             captionMenuOwner = call->hwnd;
+        } else if (call->message == WM_ENTERMENULOOP && !call->wParam && captionMenuOwner) {
             captionMenuTimer = SetTimer(nullptr, 0, kCaptionMenuDelay, &CloseCaptionMenus);
-        } else if (call->message == WM_EXITMENULOOP && captionMenuTimer) {
-            KillTimer(nullptr, captionMenuTimer);
+        } else if (call->message == WM_EXITMENULOOP && !call->wParam) {
+            if (captionMenuTimer)
+                KillTimer(nullptr, captionMenuTimer);
             captionMenuTimer = 0;
+            captionMenuOwner = nullptr;
         }
         return CallNextHookEx(nullptr, code, wParam, lParam);
     }
@@ -205,8 +212,6 @@ struct HostDesktop::PlatformParts {
     static void CALLBACK CloseCaptionMenus(HWND, UINT, UINT_PTR timer, DWORD) {
         KillTimer(nullptr, timer);
         captionMenuTimer = 0;
-        if (HostDesktop* desktop = HostDesktop::Current())
-            desktop->TakeMenu(nullptr, captionMenuOwner);
         menuOwner = captionMenuOwner;
         menuKey = 0;
         PostMenuKey();

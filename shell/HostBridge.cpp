@@ -77,7 +77,8 @@ bool PassesEditCount(HostFunction function) {
 
 // An end the host refuses leaves its edit open: the edit still counts, so that the cancel
 // that follows reaches the host.
-template <typename Answer, typename Call> Answer CountingRefusedEnd(HostFunction function, Call call) {
+template <typename Answer, typename Call>
+Answer CountingRefusedEnd(HostFunction function, Call call) {
     if constexpr (std::is_void_v<Answer>) {
         call();
     } else {

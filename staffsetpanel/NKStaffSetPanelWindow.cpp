@@ -101,8 +101,8 @@ void NKStaffSetPanelWindow::UpdateControls(int32_t s) {
     const PanelCommandStates states(s);
     // In the dialog's order, so that the focus of a control disabled here moves as the
     // user would expect.
-    NKControl* const controls[] = {switchButton, nameEdit,     createButton, renameButton, addButton,
-                                   removeButton, upButton,     downButton,   deleteButton};
+    NKControl* const controls[] = {switchButton, nameEdit, createButton, renameButton, addButton,
+                                   removeButton, upButton, downButton,   deleteButton};
     for (NKControl* control : controls)
         if (control)
             control->SetEnabled(states.Enabled(control->controlId));

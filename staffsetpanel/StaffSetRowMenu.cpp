@@ -43,9 +43,9 @@ int32_t StaffSetRowMenu::Choose(HWND owner, POINT at, const PanelCommandStates& 
     }
     // The command comes back here rather than as a posted WM_COMMAND, so that it runs before
     // anything else the user does reaches the panel.
-    const int32_t chosen = static_cast<int32_t>(TrackPopupMenu(
-        menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner,
-        nullptr));
+    const int32_t chosen = static_cast<int32_t>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, at.x,
+                       at.y, 0, owner, nullptr));
     DestroyMenu(menu);
     return chosen;
 }

@@ -109,7 +109,8 @@ int32_t NKCtrlDataList::SelectionMark() {
 
 bool NKCtrlDataList::RowMenuPoint(int32_t index, POINT* at) {
     RECT label{LVIR_LABEL, 0, 0, 0};
-    if (index < 0 || !Send(LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&label)))
+    if (index < 0 ||
+        !Send(LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&label)))
         return false;
     at->x = label.left;
     at->y = label.bottom;

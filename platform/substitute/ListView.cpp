@@ -45,7 +45,7 @@ public:
     DWORD extendedStyle = 0;
     bool buttonDown = false;      // a WM_LBUTTONDOWN waits for its WM_LBUTTONUP
     bool rightButtonDown = false; // and a WM_RBUTTONDOWN for its WM_RBUTTONUP
-    std::u16string typed;    // the characters of the typing search, and when the last came
+    std::u16string typed;         // the characters of the typing search, and when the last came
     DWORD typedAt = 0;
 
     bool Has(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
@@ -494,7 +494,6 @@ void DoubleClick(HWND list, LPARAM point) {
         NotifyActivation(list, LVN_ITEMACTIVATE, hit, point, state, state | LVIS_ACTIVATING);
     }
 }
-
 
 // Measured under Wine: Up, Down, Home and End move the focus and the selection together to
 // their row and make it the selection mark, with the notifications of a click on it; Space

@@ -166,4 +166,3 @@ int HostDesktop::TakeMenu(HMENU menu, HWND owner) {
     menusSeen_.push_back(std::move(seen));
     return position;
 }
-

@@ -57,7 +57,8 @@ constexpr UINT kMenuPictureDelay = 150;
 
 WCHAR MnemonicOf(HMENU menu, int position) {
     WCHAR text[128] = {};
-    if (position < 0 || !GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION))
+    if (position < 0 ||
+        !GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION))
         return 0;
     const WCHAR* amp = wcschr(text, L'&');
     return amp && amp[1] ? static_cast<WCHAR>(towlower(amp[1])) : 0;

@@ -64,15 +64,14 @@ bool SetStaffSetStaves(SimDocument& document, int set, int firstPosition, int la
             return false;
         std::vector<ListEntry> entries;
         for (int p = firstPosition; p <= lastPosition; ++p)
-            entries.push_back({order[static_cast<size_t>(p - 1)].staff,
-                               -kStaffGap * (p - firstPosition)});
+            entries.push_back(
+                {order[static_cast<size_t>(p - 1)].staff, -kStaffGap * (p - firstPosition)});
         WriteStaffList(score, StaffSetList(set), entries);
         return true;
     });
 }
 
-bool RenameStaffSet(SimDocument& document, uint32_t hostVersion, int set,
-                    const std::string& name) {
+bool RenameStaffSet(SimDocument& document, uint32_t hostVersion, int set, const std::string& name) {
     return AsOneStep(document, "Rename Staff Set", [&](RecordStore&) {
         return RenameSetBehindThePanel(document, hostVersion, set, name);
     });

@@ -63,8 +63,7 @@ std::string ExpressionDescription(uint32_t hostVersion, const Bytes& definition)
                           definition.size() - kDescriptionOffset);
 }
 
-void PutStaff(RecordStore& records, uint32_t hostVersion, int16_t number,
-              const std::string& name) {
+void PutStaff(RecordStore& records, uint32_t hostVersion, int16_t number, const std::string& name) {
     const auto block = static_cast<uint16_t>(number);
     if (!name.empty()) {
         records.Put({SimTag("txbl"), number, 0}, EncodeHostText(hostVersion, name));

@@ -23,8 +23,7 @@ constexpr uint16_t TextType(char high, char low) {
 
 // A staff's record, and its name as a text block and raw text of the staff's own number;
 // a staff without a name has neither.
-void PutStaff(RecordStore& records, uint32_t hostVersion, int16_t number,
-              const std::string& name);
+void PutStaff(RecordStore& records, uint32_t hostVersion, int16_t number, const std::string& name);
 
 // The description ExpressionDefRecord wrote, or "" for a definition too short to hold one.
 std::string ExpressionDescription(uint32_t hostVersion, const Bytes& definition);

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <string>
 
-#include "simhost/hostfunctions/HostCallServing.h"
 #include "simhost/desktop/HostDesktop.h"
-#include "simhost/hostfunctions/HostFunctions.h"
 #include "simhost/desktop/PluginDialogs.h"
+#include "simhost/hostfunctions/HostCallServing.h"
+#include "simhost/hostfunctions/HostFunctions.h"
 
 namespace {
 
@@ -110,8 +110,9 @@ int32_t WINAPI Host_NX_SetDlgItemVal(HWND dialog, int32_t id, int32_t kind, int3
 int32_t WINAPI Host_NX_GetDlgString(HWND dialog, int32_t id, char* text, int32_t capacity,
                                     uint32_t apiVersion) {
     auto get = [=](SimHost&) -> int32_t {
-        return CopyItemText(dialog, id, text, capacity,
-                            [](char16_t unit) { return unit <= 0xFF ? static_cast<char>(unit) : '?'; });
+        return CopyItemText(dialog, id, text, capacity, [](char16_t unit) {
+            return unit <= 0xFF ? static_cast<char>(unit) : '?';
+        });
     };
     return Serve("NX_GetDlgString", get, dialog, id, text, capacity, apiVersion);
 }

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "simhost/hostfunctions/CallLog.h"
-#include "simhost/hostfunctions/HostModule.h"
 #include "simhost/documents/SimDocument.h"
 #include "simhost/documents/StaffSlots.h"
+#include "simhost/hostfunctions/CallLog.h"
+#include "simhost/hostfunctions/HostModule.h"
 
 class SimHost {
 public:

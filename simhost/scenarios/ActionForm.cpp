@@ -75,8 +75,8 @@ bool ActionForm::MatchPart(const Part& part, const std::string& word, ActionArgu
     long long number = 0;
     switch (part.kind) {
     case PartKind::Number:
-        if (!ReadNumber(value, 10, std::numeric_limits<int>::min(),
-                        std::numeric_limits<int>::max(), number))
+        if (!ReadNumber(value, 10, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                        number))
             return false;
         arguments.numbers_.push_back(static_cast<int>(number));
         return true;

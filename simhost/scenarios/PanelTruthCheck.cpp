@@ -16,9 +16,8 @@ constexpr int kTicksPerDocumentLook = 5;
 std::vector<std::string> Counts(const std::vector<std::vector<std::string>>& rows) {
     std::vector<std::string> counts;
     for (const auto& row : rows)
-        counts.push_back(row.size() > kStavesColumn && row[kStavesColumn] != "-"
-                             ? row[kStavesColumn]
-                             : "0");
+        counts.push_back(
+            row.size() > kStavesColumn && row[kStavesColumn] != "-" ? row[kStavesColumn] : "0");
     return counts;
 }
 

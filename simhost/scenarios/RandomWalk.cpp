@@ -14,9 +14,15 @@ const char* const kKeys[] = {"Tab",   "Shift+Tab", "Down",  "Up",    "Home",  "E
                              "Enter", "Escape",    "Space", "Alt+S", "Alt+C", "Alt+A",
                              "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y"};
 const char* const kAnswerKeys[] = {"Y", "N", "Enter", "Escape", "Space", "X"};
-const char* const kNames[] = {"Brass", "Holz", "", "  Strings  ", "Streicher \xE2\x80\x93 tutti",
-                              "\xE5\xBC\xA6", "Percussion and Timpani of the Second Orchestra",
-                              "Woodwinds", "B\xE2\x99\xAD Clarinets"};
+const char* const kNames[] = {"Brass",
+                              "Holz",
+                              "",
+                              "  Strings  ",
+                              "Streicher \xE2\x80\x93 tutti",
+                              "\xE5\xBC\xA6",
+                              "Percussion and Timpani of the Second Orchestra",
+                              "Woodwinds",
+                              "B\xE2\x99\xAD Clarinets"};
 
 class Walk {
 public:
@@ -26,8 +32,7 @@ public:
     int Below(int n) { return static_cast<int>(random_() % static_cast<uint32_t>(n)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
     bool OneIn(int n) { return Below(n) == 0; }
-    template <typename T, size_t n>
-    const T& AnyOf(const T (&items)[n]) {
+    template <typename T, size_t n> const T& AnyOf(const T (&items)[n]) {
         return items[Below(static_cast<int>(n))];
     }
     int Row() { return Below(9); }

@@ -118,11 +118,11 @@ void ScenarioRunner::ReportBoxes(std::string& out) {
 
 std::string ScenarioRunner::OwnerName(HWND owner) {
     HostDesktop& desktop = stage_.Desktop();
-    return owner == desktop.MainWindow()                     ? "the host window"
-           : owner && owner == stage_.Panel()                ? "the panel"
+    return owner == desktop.MainWindow()                      ? "the host window"
+           : owner && owner == stage_.Panel()                 ? "the panel"
            : owner && owner == PanelNameField(stage_.Panel()) ? "the panel's name field"
-           : owner && owner == desktop.ModalDialog()         ? "the host's modal dialog"
-                                                             : "no window";
+           : owner && owner == desktop.ModalDialog()          ? "the host's modal dialog"
+                                                              : "no window";
 }
 
 // A menu's items a group a line, separators between the groups; then what the host chose.

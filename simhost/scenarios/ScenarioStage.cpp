@@ -5,8 +5,8 @@
 
 #include "simhost/desktop/HostDesktop.h"
 #include "simhost/desktop/PluginDialogs.h"
-#include "simhost/desktop/UserInput.h"
 #include "simhost/desktop/ScoreReport.h"
+#include "simhost/desktop/UserInput.h"
 #include "simhost/documents/SimDocument.h"
 #include "simhost/hostfunctions/PluginModule.h"
 #include "simhost/hostfunctions/SimHost.h"

@@ -23,7 +23,8 @@ WalkOutcome RunCheckedScenario(const std::string& pluginPath, const Scenario& sc
         if (at == std::string::npos)
             at = outcome.transcript.find(": ", outcome.transcript.rfind("  line "));
         const size_t end = outcome.transcript.find('\n', at);
-        outcome.failure = at == std::string::npos ? "stopped" : outcome.transcript.substr(at, end - at);
+        outcome.failure =
+            at == std::string::npos ? "stopped" : outcome.transcript.substr(at, end - at);
     }
     outcome.comparisons = check.Comparisons();
     return outcome;
@@ -32,8 +33,8 @@ WalkOutcome RunCheckedScenario(const std::string& pluginPath, const Scenario& sc
 Scenario ShrinkFailingScenario(const std::string& pluginPath, Scenario scenario) {
     const std::string failure = RunCheckedScenario(pluginPath, scenario).failure;
     auto& lines = scenario.lines;
-    const size_t kept = !lines.empty() && lines[0].words.size() > 1 && lines[0].words[0] == "host" &&
-                                lines[0].words[1] == "version"
+    const size_t kept = !lines.empty() && lines[0].words.size() > 1 &&
+                                lines[0].words[0] == "host" && lines[0].words[1] == "version"
                             ? 1
                             : 0;
     for (size_t run = (lines.size() - kept) / 2; run >= 1; run /= 2) {

@@ -10,8 +10,8 @@
 //
 // Without PLUGIN the program loads the plug-ins it finds in its plug-in folder, the folder
 // NK_PLUGIN_FOLDER beside it, as the host does: the handshake is shown for each of them, and a
-// scenario, walk or try runs with the staff set panel's module there. FOLDER defaults to "screenshots"
-// beside the program. With
+// scenario, walk or try runs with the staff set panel's module there. FOLDER defaults to
+// "screenshots" beside the program. With
 // --script the program carries out the scenario in FILE and prints its transcript; the exit code is
 // 1 when an action could not be carried out. --script-help lists the actions a scenario can name.
 // --checked runs the scenario as a random walk runs: what the stage does not offer is noted
@@ -30,9 +30,9 @@
 // TryMode.h); with --record it writes what the host's records hold into FILE as it closes.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -43,8 +43,8 @@
 #include "simhost/hostfunctions/Handshake.h"
 #include "simhost/hostfunctions/PluginModule.h"
 #include "simhost/hostfunctions/SimHost.h"
-#include "simhost/scenarios/ScenarioActions.h"
 #include "simhost/scenarios/RandomWalk.h"
+#include "simhost/scenarios/ScenarioActions.h"
 #include "simhost/scenarios/ScenarioRunner.h"
 #include "simhost/scenarios/WalkRunner.h"
 
@@ -71,12 +71,13 @@ std::vector<std::string> PluginsInFolder(const std::string& folder) {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: VARLUNE [--host-version HEX] [PLUGIN]\n"
-                         "       VARLUNE --script FILE [--screenshots FOLDER] [--checked] [PLUGIN]\n"
-                         "       VARLUNE --script-help\n"
-                         "       VARLUNE --try [--record FILE] [PLUGIN]\n"
-                         "       VARLUNE --walks SEED COUNT [--actions N] [--display DPI]"
-                         " [--minutes M] [--failures FOLDER] [--keep FOLDER] [PLUGIN]\n");
+    std::fprintf(stderr,
+                 "usage: VARLUNE [--host-version HEX] [PLUGIN]\n"
+                 "       VARLUNE --script FILE [--screenshots FOLDER] [--checked] [PLUGIN]\n"
+                 "       VARLUNE --script-help\n"
+                 "       VARLUNE --try [--record FILE] [PLUGIN]\n"
+                 "       VARLUNE --walks SEED COUNT [--actions N] [--display DPI]"
+                 " [--minutes M] [--failures FOLDER] [--keep FOLDER] [PLUGIN]\n");
     return 2;
 }
 
@@ -122,9 +123,8 @@ int RunWalks(const std::string& pluginPath, const WalkPlan& plan) {
         ++walks;
         actions += outcome.actions;
         comparisons += outcome.comparisons;
-        std::printf("walk %u: %zu actions, %zu comparisons, transcript %s\n", seed,
-                    outcome.actions, outcome.comparisons,
-                    Fingerprint(outcome.transcript).c_str());
+        std::printf("walk %u: %zu actions, %zu comparisons, transcript %s\n", seed, outcome.actions,
+                    outcome.comparisons, Fingerprint(outcome.transcript).c_str());
         if (!outcome.passed) {
             ++failed;
             std::printf("%s", outcome.transcript.substr(outcome.transcript.rfind("\n> ")).c_str());

@@ -78,7 +78,8 @@ void BM_Refresh(benchmark::State& state) {
     PanelBench bench(Staves(state), Definitions(state));
     if (!bench.Ready())
         return state.SkipWithError("the panel did not open");
-    const std::vector<ListEntry> full = ReadStaffList(bench.Document().PartRecords(0), StaffSetList(8));
+    const std::vector<ListEntry> full =
+        ReadStaffList(bench.Document().PartRecords(0), StaffSetList(8));
     double minimum = 0;
     bool shorten = true;
     bench.ClearLog();
@@ -270,11 +271,11 @@ void ChooseRow(PanelBench& bench, int row) {
 
 // Slots of the staves of set n in the score's order.
 void SelectSet(PanelBench& bench, int set, int part = 1, int parts = 1) {
-    const int perSet = bench.Document().FindPartRecords(0)
-                           ? static_cast<int>(ReadStaffList(*bench.Document().FindPartRecords(0),
-                                                            StaffSetList(set))
-                                                  .size())
-                           : 0;
+    const int perSet =
+        bench.Document().FindPartRecords(0)
+            ? static_cast<int>(
+                  ReadStaffList(*bench.Document().FindPartRecords(0), StaffSetList(set)).size())
+            : 0;
     const int first = (set - 1) * perSet + 1 + (part - 1) * perSet / parts;
     const int last = first + perSet / parts - 1;
     bench.Document().SelectSlots(static_cast<int16_t>(first), static_cast<int16_t>(last));

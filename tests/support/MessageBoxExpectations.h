@@ -29,9 +29,9 @@ inline const std::vector<std::string> kBoxOverActiveHost{
 // owner takes the activation as the box goes, and the module gives it back to the panel,
 // whose button has the focus again.
 inline const std::vector<std::string> kModuleBoxOverActivePanel{
-    "host WM_ENABLE 0",        "dlg WM_NCACTIVATE 0",        "dlg WM_ACTIVATE 0 other",
-    "host WM_ENABLE 1",        "host WM_NCACTIVATE 1",       "host WM_ACTIVATE 1 other",
-    "host WM_SETFOCUS other",  "host WM_NCACTIVATE 0",       "host WM_ACTIVATE 0 dlg",
-    "dlg WM_NCACTIVATE 1",     "dlg WM_ACTIVATE 1 host",     "host WM_KILLFOCUS item109"};
+    "host WM_ENABLE 0",       "dlg WM_NCACTIVATE 0",    "dlg WM_ACTIVATE 0 other",
+    "host WM_ENABLE 1",       "host WM_NCACTIVATE 1",   "host WM_ACTIVATE 1 other",
+    "host WM_SETFOCUS other", "host WM_NCACTIVATE 0",   "host WM_ACTIVATE 0 dlg",
+    "dlg WM_NCACTIVATE 1",    "dlg WM_ACTIVATE 1 host", "host WM_KILLFOCUS item109"};
 
 } // namespace expectations

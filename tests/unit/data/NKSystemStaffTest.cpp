@@ -35,7 +35,8 @@ TEST(SystemStaff, ListsAreReadFromTheCurrentPart) {
     score.SwitchBack();
 
     EXPECT_EQ(4, h.doc.CurrentPart());
-    EXPECT_EQ((std::vector<ListEntry>{{2, -288}, {3, -576}}), ReadStaffList(h.Part(0), StaffSetList(1)));
+    EXPECT_EQ((std::vector<ListEntry>{{2, -288}, {3, -576}}),
+              ReadStaffList(h.Part(0), StaffSetList(1)));
     EXPECT_EQ((std::vector<ListEntry>{{7, 0}}), ReadStaffList(h.Part(4), StaffSetList(1)));
 }
 

@@ -63,8 +63,7 @@ const std::vector<Flow> kFlows = {
      {"load score sample", "open panel", "click row 3", "type \"Strings\""},
      {"press \"&Rename\""}},
     {"create",
-     {"load score sample", "open panel", "select staves 8 to 12", "click row 2",
-      "type \"Brass\""},
+     {"load score sample", "open panel", "select staves 8 to 12", "click row 2", "type \"Brass\""},
      {"press \"&Create Set\""}},
     {"replace, Yes",
      {"load score sample", "open panel", "select staves 8 to 12", "click row 1", "answer Yes"},
@@ -100,8 +99,8 @@ public:
     FlowWatch(size_t first, size_t last) : first_(first), last_(last) {}
     static bool RowsAreTheRecords(ScenarioStage& stage) {
         const HWND panel = stage.Panel();
-        return !panel || PanelRows(panel) == PanelRowsOf(ReadScoreContents(
-                                                  *stage.Document(), stage.HostVersion()));
+        return !panel || PanelRows(panel) ==
+                             PanelRowsOf(ReadScoreContents(*stage.Document(), stage.HostVersion()));
     }
     void Before(ScenarioStage& stage, const ScenarioLine&) override {
         if (line_ == first_) {
@@ -119,8 +118,7 @@ public:
             for (size_t i = callsBefore; i < calls.size(); ++i)
                 ++callsInFlow[calls[i].function];
             after = stage.Document()->Snapshot();
-            told = stage.Desktop().Beeps().size() + stage.Desktop().BoxesSeen().size() >
-                   toldBefore;
+            told = stage.Desktop().Beeps().size() + stage.Desktop().BoxesSeen().size() > toldBefore;
         }
         if (line_ == last_ + 1)
             currentAfterTick = RowsAreTheRecords(stage);

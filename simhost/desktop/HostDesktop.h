@@ -87,7 +87,9 @@ public:
     // The host's message loop, run until the queue is empty: each message goes through
     // IsDialogMessageW of every open plug-in dialog, so that keyboard navigation and mnemonics
     // work as in the real host, and is otherwise translated and dispatched. WM_TIMER is never
-    // taken from the queue: the panel's timer ticks only when a caller sends WM_TIMER.
+    // taken from the queue here, and on Windows, whose own loops (menus, message boxes) would
+    // take it, a plug-in dialog's WM_TIMER is dropped unless a person is trying the host: the
+    // panel's timer ticks only when a caller sends WM_TIMER.
     void PumpMessages();
 
     // From now on a person answers the boxes and uses the menus: each box is still recorded

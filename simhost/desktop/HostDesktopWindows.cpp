@@ -106,6 +106,13 @@ std::vector<HWND> ButtonsOf(HWND box) {
     return buttons;
 }
 
+// A plug-in dialog, or a control in one.
+bool IsPluginDialog(HWND window) {
+    const HWND dialog = GetAncestor(window, GA_ROOT);
+    auto open = PluginDialogs::Open();
+    return dialog && std::find(open.begin(), open.end(), dialog) != open.end();
+}
+
 BOOL(WINAPI* realMessageBeep)(UINT) = nullptr;
 
 } // namespace
@@ -113,6 +120,7 @@ BOOL(WINAPI* realMessageBeep)(UINT) = nullptr;
 struct HostDesktop::PlatformParts {
     HHOOK boxHook = nullptr;
     HHOOK menuHook = nullptr;
+    HHOOK timerHook = nullptr;
     struct Redirect {
         HMODULE module;
         FARPROC* slot;
@@ -120,6 +128,21 @@ struct HostDesktop::PlatformParts {
     };
     std::vector<Redirect> redirects;
     std::vector<UINT> beeps;
+
+    // Time passes for the plug-in only when the host says so: its loop leaves WM_TIMER in the
+    // queue, but every loop of USER32's own (a menu's, a message box's, the caption bar's menu
+    // loop that F10 enters) takes it and dispatches it, and the panel would refresh at a
+    // moment that depends on how busy the machine is. While the host answers for the user, a
+    // plug-in dialog's WM_TIMER taken from the queue is made WM_NULL before anyone sees it; a
+    // person trying the host keeps the real clock.
+    static LRESULT CALLBACK HoldPluginTimers(int code, WPARAM wParam, LPARAM lParam) {
+        auto* message = reinterpret_cast<MSG*>(lParam);
+        HostDesktop* desktop = HostDesktop::Current();
+        if (code == HC_ACTION && wParam == PM_REMOVE && desktop && !desktop->leftToTheUser_ &&
+            message->message == WM_TIMER && IsPluginDialog(message->hwnd))
+            message->message = WM_NULL;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
 
     // Reads the box as it is activated, before the user could see it, and posts the click of
     // its answer: the box's own loop takes that message before any timer message.
@@ -321,6 +344,8 @@ void HostDesktop::StartAnsweringBoxes() {
         SetWindowsHookExW(WH_CBT, PlatformParts::AnswerBoxes, nullptr, GetCurrentThreadId());
     platform_->menuHook = SetWindowsHookExW(WH_CALLWNDPROC, PlatformParts::AnswerCaptionMenus,
                                             nullptr, GetCurrentThreadId());
+    platform_->timerHook = SetWindowsHookExW(WH_GETMESSAGE, PlatformParts::HoldPluginTimers,
+                                             nullptr, GetCurrentThreadId());
 }
 
 void HostDesktop::StopAnsweringBoxes() {
@@ -328,6 +353,8 @@ void HostDesktop::StopAnsweringBoxes() {
         UnhookWindowsHookEx(platform_->boxHook);
     if (platform_->menuHook)
         UnhookWindowsHookEx(platform_->menuHook);
+    if (platform_->timerHook)
+        UnhookWindowsHookEx(platform_->timerHook);
     for (const PlatformParts::Redirect& redirect : platform_->redirects) {
         // A module unloaded before the desktop goes has taken its table with it.
         HMODULE holder = nullptr;

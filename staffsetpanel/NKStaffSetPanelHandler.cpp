@@ -162,7 +162,7 @@ bool NKStaffSetPanelHandler::AddStaves(int32_t set) {
     bool changed = false;
     for (int32_t r = 0; r < selected.Count(); ++r) {
         const int16_t staff = selected.StaffAt(r)->StaffNumber();
-        if (order.InSet(staff))
+        if (order.IsInSet(staff))
             continue;
         const int32_t position = order.PositionInScore(staff);
         if (position < 0)

@@ -25,7 +25,7 @@ constexpr int32_t kBeforeSwitch2 = 35622;
 
 constexpr UINT kSimpleBeep = 0xFFFFFFFF;
 
-bool SetPresent(int32_t row) {
+bool IsStoredSetRow(int32_t row) {
     return IsStaffSetSlot(row) && SetExists(row);
 }
 
@@ -128,7 +128,7 @@ void NKStaffSetPanelWindow::ShowSetName(int32_t set, bool exists) {
 
 void NKStaffSetPanelWindow::SwitchToSelection() {
     const int32_t row = SelectionValue();
-    if (row != kAllStavesRow && !SetPresent(row))
+    if (row != kAllStavesRow && !IsStoredSetRow(row))
         return;
     NX_ExecuteMenuItem(kBeforeSwitch1);
     NX_ExecuteMenuItem(kBeforeSwitch2);
@@ -211,7 +211,7 @@ void NKStaffSetPanelWindow::TypedName(NKString* name) {
 
 void NKStaffSetPanelWindow::RenameSet() {
     const int32_t row = SelectionValue();
-    if (!SetPresent(row))
+    if (!IsStoredSetRow(row))
         return;
     NKString name;
     TypedName(&name);
@@ -248,7 +248,7 @@ void NKStaffSetPanelWindow::CreateSet() {
 bool NKStaffSetPanelWindow::ChangeStavesOfSet(StaffSetOperation kind) {
     NKMusicRegion region = NKMusicRegion::CurrentSelection();
     const int32_t row = SelectionValue();
-    if (region.IsEmpty() || !SetPresent(row))
+    if (region.IsEmpty() || !IsStoredSetRow(row))
         return false;
     NKString name;
     TypedName(&name);
@@ -292,7 +292,7 @@ void NKStaffSetPanelWindow::MoveSet(int32_t set, StaffSetOperation kind) {
     if (!RunOperation(kind, set, &empty, nullptr))
         return;
     RefreshAll(CurrentLists());
-    const int32_t movedTo = kind == kMoveSetUp ? SetAbove(set) : SetBelow(set);
+    const int32_t movedTo = kind == kMoveSetUp ? SlotAbove(set) : SlotBelow(set);
     if (setList)
         setList->SelectRow(ListRowOfSet(movedTo));
     NX_ExecuteMenuItem(kShowAllStaves);
@@ -307,12 +307,12 @@ bool NKStaffSetPanelWindow::Confirm(const char* question, const char* caption) {
 
 void NKStaffSetPanelWindow::DeleteSelectedSet() {
     const int32_t row = SelectionValue();
-    if (!SetPresent(row))
+    if (!IsStoredSetRow(row))
         return;
     // The host may have undone the set while the question was open: deleting nothing would
     // still record a step, and take the user's redo with it.
     if (!Confirm("Do you really want to delete the selected staff set?", "Delete Staff Set?") ||
-        !SetPresent(row))
+        !IsStoredSetRow(row))
         return;
     const NKString empty("");
     if (!RunOperation(kDeleteSet, row, &empty, nullptr))

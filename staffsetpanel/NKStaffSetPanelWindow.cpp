@@ -52,7 +52,8 @@ void NKStaffSetPanelWindow::SetUpControls() {
     setList = new NKCtrlStaffSetDataList(this);
     AddControl(setList);
     // Never disabled, and where every operation starts: a button that the operation disables
-    // under the keyboard (a set moved to the last slot, a set deleted) hands the focus here.
+    // under the keyboard (a set moved to slot 1 or 8 or into an empty slot, a set deleted)
+    // hands the focus here.
     focusHome = setList;
     nameEdit = AddEdit(NK_PANEL_NAME_FIELD);
     renameButton = AddButton(NK_PANEL_RENAME);

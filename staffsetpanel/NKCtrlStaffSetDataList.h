@@ -1,8 +1,11 @@
 // The panel's list: row 0 for all staves of the score, then one row for each staff set slot,
 // each showing the slot, the set's name, its stave count and its top and bottom staff.
 // Each row's UserData holds the stave count its "Staves" cell shows, which is how the list
-// notices that the document changed under it. The list reads no staff list itself: the
-// panel reads them and hands the reading in.
+// notices that the document changed under it. Filling the list and refreshing every row take
+// the staff lists the panel has read, and read only what the lists do not hold: the sets'
+// names and the names of their top and bottom staves. The list reads staff lists itself in
+// two places: refreshing one set's row reads that set's list, and a row's tip, asked for
+// while the mouse rests on the row, reads the set's list, or for row 0 every list.
 #pragma once
 
 #include "framework/ui/NKCtrlDataList.h"
@@ -41,7 +44,8 @@ public:
     // Updates every row's texts and counts in place from the lists given (row 0 keeps its
     // name, top and bottom).
     void RefreshRows(const ListEndsOfRows& lists);
-    // Updates the name, top and bottom of one set's row; its count stays as it was.
+    // Updates the name, top and bottom of one set's row from its list, read afresh; its count
+    // stays as it was.
     void RefreshRowTexts(int32_t set);
     // True while every row's stave count is the count of its list in lists.
     bool CountsMatch(const ListEndsOfRows& lists);

@@ -35,9 +35,9 @@ NKStaffSetPanelHandler::NKStaffSetPanelHandler(const NKString* name, int32_t set
 bool NKStaffSetPanelHandler::Execute() {
     switch (kind) {
     case kMoveSetUp:
-        return SwapSets(setNumber, SetAbove(setNumber));
+        return SwapSets(setNumber, SlotAbove(setNumber));
     case kMoveSetDown:
-        return SwapSets(setNumber, SetBelow(setNumber));
+        return SwapSets(setNumber, SlotBelow(setNumber));
     case kDeleteSet:
         return DeleteSet(setNumber);
     case kAddStaves:
@@ -98,7 +98,7 @@ bool NKStaffSetPanelHandler::SetSetName(const NKString* setName, int32_t set) {
         record = created.get();
     }
     NKString description;
-    SetPrefix(&description, set);
+    NameRecordPrefix(&description, set);
     description.Append(setName);
     record->SetDescription(&description);
     return record->Save();
@@ -162,7 +162,7 @@ bool NKStaffSetPanelHandler::AddStaves(int32_t set) {
     bool changed = false;
     for (int32_t r = 0; r < selected.Count(); ++r) {
         const int16_t staff = selected.StaffAt(r)->StaffNumber();
-        if (order.InSet(staff))
+        if (order.IsInSet(staff))
             continue;
         const int32_t position = order.PositionInScore(staff);
         if (position < 0)
@@ -236,14 +236,14 @@ bool NKStaffSetPanelHandler::SwapSets(int32_t a, int32_t b) {
         // operation before any list is touched.
         NKString description;
         if (recordA) {
-            SetPrefix(&description, b);
+            NameRecordPrefix(&description, b);
             description.Append(&nameA);
             recordA->SetDescription(&description);
             if (!recordA->Save())
                 return false;
         }
         if (recordB) {
-            SetPrefix(&description, a);
+            NameRecordPrefix(&description, a);
             description.Append(&nameB);
             recordB->SetDescription(&description);
             if (!recordB->Save())

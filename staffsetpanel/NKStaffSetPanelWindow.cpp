@@ -17,7 +17,7 @@ namespace {
 
 int32_t timerTicks = 0;
 
-// Host commands: 10611 shows all staves, 10611 + s staff set s; 10602 and 35622 go first
+// Host commands: 10611 shows all staves, 10611 + n staff set n; 10602 and 35622 go first
 // when switching.
 constexpr int32_t kShowAllStaves = 10611;
 constexpr int32_t kBeforeSwitch1 = 10602;
@@ -25,8 +25,8 @@ constexpr int32_t kBeforeSwitch2 = 35622;
 
 constexpr UINT kSimpleBeep = 0xFFFFFFFF;
 
-bool SetPresent(int32_t s) {
-    return IsStaffSetSlot(s) && SetExists(s);
+bool IsStoredSetRow(int32_t row) {
+    return IsStaffSetSlot(row) && SetExists(row);
 }
 
 void Beep() {
@@ -52,7 +52,8 @@ void NKStaffSetPanelWindow::SetUpControls() {
     setList = new NKCtrlStaffSetDataList(this);
     AddControl(setList);
     // Never disabled, and where every operation starts: a button that the operation disables
-    // under the keyboard (a set moved to the last slot, a set deleted) hands the focus here.
+    // under the keyboard (a set moved to slot 1 or 8 or into an empty slot, a set deleted)
+    // hands the focus here.
     focusHome = setList;
     nameEdit = AddEdit(NK_PANEL_NAME_FIELD);
     renameButton = AddButton(NK_PANEL_RENAME);
@@ -97,17 +98,17 @@ int32_t NKStaffSetPanelWindow::SelectionValue() {
     return setList ? setList->SelectionMark() : -1;
 }
 
-void NKStaffSetPanelWindow::UpdateControls(int32_t s) {
-    const PanelCommandStates states(s);
+void NKStaffSetPanelWindow::UpdateControls(int32_t row) {
+    const PanelCommandStates states(row);
     // In the dialog's order, so that the focus of a control disabled here moves as the
     // user would expect.
     NKControl* const controls[] = {switchButton, nameEdit, createButton, renameButton, addButton,
                                    removeButton, upButton, downButton,   deleteButton};
     for (NKControl* control : controls)
         if (control)
-            control->SetEnabled(states.Enabled(control->controlId));
-    if (states.SetRow())
-        ShowSetName(s, states.SetExists());
+            control->SetEnabled(states.IsEnabled(control->controlId));
+    if (states.IsSetRow())
+        ShowSetName(row, states.SetExists());
 }
 
 void NKStaffSetPanelWindow::ShowSetName(int32_t set, bool exists) {
@@ -127,12 +128,12 @@ void NKStaffSetPanelWindow::ShowSetName(int32_t set, bool exists) {
 }
 
 void NKStaffSetPanelWindow::SwitchToSelection() {
-    const int32_t s = SelectionValue();
-    if (s != kAllStavesRow && !SetPresent(s))
+    const int32_t row = SelectionValue();
+    if (row != kAllStavesRow && !IsStoredSetRow(row))
         return;
     NX_ExecuteMenuItem(kBeforeSwitch1);
     NX_ExecuteMenuItem(kBeforeSwitch2);
-    NX_ExecuteMenuItem(kShowAllStaves + s);
+    NX_ExecuteMenuItem(kShowAllStaves + row);
 }
 
 void NKStaffSetPanelWindow::StaffSetRowSelected(int32_t row) {
@@ -180,13 +181,13 @@ bool NKStaffSetPanelWindow::HandleCommand(NKControl* control) {
 bool NKStaffSetPanelWindow::HandleContextMenu(NKControl* control, const POINT* at) {
     if (!setList || control != setList || !dialogHandle)
         return false;
-    const int32_t s = SelectionValue();
+    const int32_t row = SelectionValue();
     // From the keyboard the menu opens under the chosen row, where the user is looking; with
     // no row chosen, at the list's corner.
     POINT where = at ? *at : POINT{0, 0};
-    if (!at && !setList->RowMenuPoint(s, &where))
+    if (!at && !setList->RowMenuPoint(row, &where))
         ClientToScreen(setList->ItemHandle(), &where);
-    const int32_t chosen = StaffSetRowMenu::Choose(dialogHandle, where, PanelCommandStates(s));
+    const int32_t chosen = StaffSetRowMenu::Choose(dialogHandle, where, PanelCommandStates(row));
     // The button's own click, so the item runs exactly the path the button runs.
     if (chosen && dialogHandle)
         SendMessageW(dialogHandle, WM_COMMAND, MAKEWPARAM(chosen, BN_CLICKED),
@@ -210,13 +211,13 @@ void NKStaffSetPanelWindow::TypedName(NKString* name) {
 }
 
 void NKStaffSetPanelWindow::RenameSet() {
-    const int32_t s = SelectionValue();
-    if (!SetPresent(s))
+    const int32_t row = SelectionValue();
+    if (!IsStoredSetRow(row))
         return;
     NKString name;
     TypedName(&name);
-    if (RunOperation(kRenameSet, s, &name, nullptr))
-        RefreshRow(s);
+    if (RunOperation(kRenameSet, row, &name, nullptr))
+        RefreshRow(row);
 }
 
 void NKStaffSetPanelWindow::CreateSet() {
@@ -226,8 +227,8 @@ void NKStaffSetPanelWindow::CreateSet() {
                      "No Region Selected");
         return;
     }
-    const int32_t s = SelectionValue();
-    if (!IsStaffSetSlot(s)) {
+    const int32_t row = SelectionValue();
+    if (!IsStaffSetSlot(row)) {
         ui->ShowInfo("Please select a staff set (1-8) in the list, where the created staff set "
                      "should be placed.",
                      "No Staff Set Selection");
@@ -237,26 +238,26 @@ void NKStaffSetPanelWindow::CreateSet() {
     // the user typed must be what the new set is called.
     NKString name;
     TypedName(&name);
-    if (SetExists(s) && !Confirm("A staff set already exist at the selected position. Do you "
-                                 "want to replace the current staff set?",
-                                 "Replace Current Staff Set?"))
+    if (SetExists(row) && !Confirm("A staff set already exist at the selected position. Do you "
+                                   "want to replace the current staff set?",
+                                   "Replace Current Staff Set?"))
         return;
-    if (RunOperation(kCreateSet, s, &name, &region))
-        RefreshRow(s);
+    if (RunOperation(kCreateSet, row, &name, &region))
+        RefreshRow(row);
 }
 
 bool NKStaffSetPanelWindow::ChangeStavesOfSet(StaffSetOperation kind) {
     NKMusicRegion region = NKMusicRegion::CurrentSelection();
-    const int32_t s = SelectionValue();
-    if (region.IsEmpty() || !SetPresent(s))
+    const int32_t row = SelectionValue();
+    if (region.IsEmpty() || !IsStoredSetRow(row))
         return false;
     NKString name;
     TypedName(&name);
-    if (!RunOperation(kind, s, &name, &region)) {
+    if (!RunOperation(kind, row, &name, &region)) {
         Beep();
         return false;
     }
-    RefreshRow(s);
+    RefreshRow(row);
     return true;
 }
 
@@ -274,17 +275,17 @@ void NKStaffSetPanelWindow::RemoveStavesFromSet() {
 }
 
 void NKStaffSetPanelWindow::MoveSetUp() {
-    const int32_t s = SelectionValue();
-    if (!CanMoveUp(s) || !SetExists(s))
+    const int32_t row = SelectionValue();
+    if (!CanMoveUp(row) || !SetExists(row))
         return;
-    MoveSet(s, kMoveSetUp);
+    MoveSet(row, kMoveSetUp);
 }
 
 void NKStaffSetPanelWindow::MoveSetDown() {
-    const int32_t s = SelectionValue();
-    if (!CanMoveDown(s) || !SetExists(s))
+    const int32_t row = SelectionValue();
+    if (!CanMoveDown(row) || !SetExists(row))
         return;
-    MoveSet(s, kMoveSetDown);
+    MoveSet(row, kMoveSetDown);
 }
 
 void NKStaffSetPanelWindow::MoveSet(int32_t set, StaffSetOperation kind) {
@@ -292,7 +293,7 @@ void NKStaffSetPanelWindow::MoveSet(int32_t set, StaffSetOperation kind) {
     if (!RunOperation(kind, set, &empty, nullptr))
         return;
     RefreshAll(CurrentLists());
-    const int32_t movedTo = kind == kMoveSetUp ? SetAbove(set) : SetBelow(set);
+    const int32_t movedTo = kind == kMoveSetUp ? SlotAbove(set) : SlotBelow(set);
     if (setList)
         setList->SelectRow(ListRowOfSet(movedTo));
     NX_ExecuteMenuItem(kShowAllStaves);
@@ -306,16 +307,16 @@ bool NKStaffSetPanelWindow::Confirm(const char* question, const char* caption) {
 }
 
 void NKStaffSetPanelWindow::DeleteSelectedSet() {
-    const int32_t s = SelectionValue();
-    if (!SetPresent(s))
+    const int32_t row = SelectionValue();
+    if (!IsStoredSetRow(row))
         return;
     // The host may have undone the set while the question was open: deleting nothing would
     // still record a step, and take the user's redo with it.
     if (!Confirm("Do you really want to delete the selected staff set?", "Delete Staff Set?") ||
-        !SetPresent(s))
+        !IsStoredSetRow(row))
         return;
     const NKString empty("");
-    if (!RunOperation(kDeleteSet, s, &empty, nullptr))
+    if (!RunOperation(kDeleteSet, row, &empty, nullptr))
         return;
     RefreshAll(CurrentLists());
     NX_ExecuteMenuItem(kShowAllStaves);

@@ -46,9 +46,9 @@ public:
     void HandleTimer(UINT_PTR timerId) override;
     void HandleActivate(bool activated) override;
 
-    // Enables the controls for the selection value s (-1 none, 0 all staves, 1 to 8 a set)
-    // and shows the selected set's name in the name field.
-    void UpdateControls(int32_t s);
+    // Enables the controls for the chosen row (-1 none, 0 all staves, 1 to 8 a set) and
+    // shows the chosen set's name in the name field.
+    void UpdateControls(int32_t row);
     // Shows the selected set, or all staves for row 0.
     void SwitchToSelection();
 

@@ -5,18 +5,18 @@
 #include "staffsetpanel/StaffSetQueries.h"
 #include "staffsetpanel/StaffSetSlots.h"
 
-PanelCommandStates::PanelCommandStates(int32_t s)
-    : s_(s), setRow_(IsStaffSetSlot(s)), exists_(setRow_ && ::SetExists(s)),
+PanelCommandStates::PanelCommandStates(int32_t row)
+    : row_(row), isSetRow_(IsStaffSetSlot(row)), exists_(isSetRow_ && ::SetExists(row)),
       hasRegion_(!NKMusicRegion::CurrentSelection().IsEmpty()) {}
 
-bool PanelCommandStates::Enabled(int32_t controlId) const {
+bool PanelCommandStates::IsEnabled(int32_t controlId) const {
     switch (controlId) {
     case NK_PANEL_SWITCH_TO:
-        return s_ == kAllStavesRow || exists_;
+        return row_ == kAllStavesRow || exists_;
     case NK_PANEL_NAME_FIELD:
-        return setRow_;
+        return isSetRow_;
     case NK_PANEL_CREATE_SET:
-        return setRow_ && hasRegion_;
+        return isSetRow_ && hasRegion_;
     case NK_PANEL_RENAME:
     case NK_PANEL_DELETE_SET:
         return exists_;
@@ -24,9 +24,9 @@ bool PanelCommandStates::Enabled(int32_t controlId) const {
     case NK_PANEL_REMOVE_STAVES:
         return exists_ && hasRegion_;
     case NK_PANEL_MOVE_UP:
-        return exists_ && CanMoveUp(s_);
+        return exists_ && CanMoveUp(row_);
     case NK_PANEL_MOVE_DOWN:
-        return exists_ && CanMoveDown(s_);
+        return exists_ && CanMoveDown(row_);
     default:
         return false;
     }

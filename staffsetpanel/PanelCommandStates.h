@@ -8,19 +8,19 @@
 class PanelCommandStates {
 public:
     // Reads whether the set exists and whether the score has a region selected, once.
-    explicit PanelCommandStates(int32_t s);
+    explicit PanelCommandStates(int32_t row);
 
     // Whether the control with this item id may be used: a command's button, or the name
     // field. False for an id that is neither.
-    bool Enabled(int32_t controlId) const;
+    bool IsEnabled(int32_t controlId) const;
 
     // A slot's row (1 to 8), whether or not a set is stored there.
-    bool SetRow() const { return setRow_; }
+    bool IsSetRow() const { return isSetRow_; }
     bool SetExists() const { return exists_; }
 
 private:
-    int32_t s_;
-    bool setRow_;
+    int32_t row_;
+    bool isSetRow_;
     bool exists_;
     bool hasRegion_;
 };

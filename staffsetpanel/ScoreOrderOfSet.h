@@ -17,7 +17,7 @@ class ScoreOrderOfSet {
 public:
     ScoreOrderOfSet(const NKSystemStaves& main, const NKSystemStaves& set);
 
-    bool InSet(int16_t staff) const { return inSet_.count(staff) > 0; }
+    bool IsInSet(int16_t staff) const { return inSet_.count(staff) > 0; }
     // The index of the staff's first entry in the main list, or -1.
     int32_t PositionInScore(int16_t staff) const;
     // From that index of the main list on, the first entry whose staff the set holds; null

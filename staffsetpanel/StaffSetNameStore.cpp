@@ -9,7 +9,7 @@
 const char* const kNameCategoryName = "QM Plug-in Data";
 const char* const kNameRecordText = "^font(Times New Roman)^size(12)^efx(0)QM Staff Set Panel Data";
 
-void SetPrefix(NKString* out, int32_t set) {
+void NameRecordPrefix(NKString* out, int32_t set) {
     out->AssignNarrow("QM Staff Set Panel ");
     out->AppendNumber(set);
     out->AppendChar(u':');
@@ -37,7 +37,7 @@ NKTextExpressionDef* FindNameDef(const NKTextExpressionDefs& definitions, int32_
     if (category < 0)
         return nullptr;
     NKString prefix, description;
-    SetPrefix(&prefix, set);
+    NameRecordPrefix(&prefix, set);
     for (int32_t i = 0; i < definitions.Count(); ++i) {
         NKTextExpressionDef* definition = definitions.ElementAt(i);
         if (definition->Category() != static_cast<uint16_t>(category))
@@ -51,7 +51,7 @@ NKTextExpressionDef* FindNameDef(const NKTextExpressionDefs& definitions, int32_
 
 void NameFromRecord(const NKTextExpressionDef& record, int32_t set, NKString* out) {
     NKString prefix, description;
-    SetPrefix(&prefix, set);
+    NameRecordPrefix(&prefix, set);
     record.GetDescription(&description);
     description.ReplaceAllNarrow(prefix.NarrowText(), "");
     out->Assign(&description);

@@ -14,7 +14,7 @@ extern const char* const kNameCategoryName;
 extern const char* const kNameRecordText;
 
 // "QM Staff Set Panel <n>:" — with the colon, so that set 1 is never taken for set 10.
-void SetPrefix(NKString* out, int32_t set);
+void NameRecordPrefix(NKString* out, int32_t set);
 
 // The identifier of the first category named exactly "QM Plug-in Data", or -1.
 int16_t FindNameCategory();

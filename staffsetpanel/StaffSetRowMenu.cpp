@@ -37,7 +37,7 @@ int32_t StaffSetRowMenu::Choose(HWND owner, POINT at, const PanelCommandStates& 
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
             continue;
         }
-        const UINT state = states.Enabled(item.controlId) ? MF_ENABLED : MF_GRAYED;
+        const UINT state = states.IsEnabled(item.controlId) ? MF_ENABLED : MF_GRAYED;
         AppendMenuW(menu, MF_STRING | state, static_cast<UINT_PTR>(item.controlId),
                     reinterpret_cast<LPCWSTR>(item.caption));
     }

@@ -33,15 +33,15 @@ constexpr int16_t StaffListItemOfRow(int32_t row) {
 
 // A move exchanges a set with its neighbour in the slot above or below it; the first set
 // cannot go up, the last cannot go down.
-constexpr int32_t SetAbove(int32_t set) {
+constexpr int32_t SlotAbove(int32_t set) {
     return set - 1;
 }
-constexpr int32_t SetBelow(int32_t set) {
+constexpr int32_t SlotBelow(int32_t set) {
     return set + 1;
 }
 constexpr bool CanMoveUp(int32_t set) {
-    return IsStaffSetSlot(set) && IsStaffSetSlot(SetAbove(set));
+    return IsStaffSetSlot(set) && IsStaffSetSlot(SlotAbove(set));
 }
 constexpr bool CanMoveDown(int32_t set) {
-    return IsStaffSetSlot(set) && IsStaffSetSlot(SetBelow(set));
+    return IsStaffSetSlot(set) && IsStaffSetSlot(SlotBelow(set));
 }

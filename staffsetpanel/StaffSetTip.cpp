@@ -40,7 +40,7 @@ void AppendStaffNames(NKString* tip, const Staves& staves) {
     }
 }
 
-void SetTip(NKString* tip, int32_t set) {
+void SlotTip(NKString* tip, int32_t set) {
     Staves staves;
     bool read;
     {
@@ -106,7 +106,7 @@ bool StaffSetRowTip(NKString* tip, int32_t row) {
     if (row == kAllStavesRow)
         AllStavesTip(tip);
     else if (IsStaffSetSlot(row))
-        SetTip(tip, ListRowOfSet(row));
+        SlotTip(tip, ListRowOfSet(row));
     else
         return false;
     return true;

@@ -15,7 +15,7 @@ public:
     // is then cancelled); false, with nothing done, when either argument is null.
     bool Run(__NKUndoBlockHandler* handler, const NKString* undoText);
 
-    bool InsideExecute() const { return insideExecute != 0; }
+    bool IsInsideExecute() const { return insideExecute != 0; }
 
 private:
     uint8_t insideExecute = 0;

@@ -1,5 +1,5 @@
 // One record of the host's document store, addressed by a type tag and an 8-byte key. The
-// object changes nothing in the document until one of its saves succeeds. Concrete record
+// object changes the document only through its saves and deletes. Concrete record
 // classes supply the tag, version, size and storage; loading, saving and enumerating are
 // done here.
 #pragma once

@@ -1,5 +1,6 @@
-// Which document was current when the object was made, so that a window can notice that the
-// user switched documents by comparing documentId with the host's current one.
+// Which document was current when the object was made, or when its owner last noted the
+// current one in documentId, so that a window can notice that the user switched documents by
+// comparing documentId with the host's current one.
 #pragma once
 
 #include <cstdint>

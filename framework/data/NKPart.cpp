@@ -44,19 +44,19 @@ void NKPart::CopyDataFrom(const __NKBaseData* other) {
     loadedSize = kPartRecordSize;
 }
 
-bool NKPart::DocumentIsCurrent() const {
+bool NKPart::IsDocumentCurrent() const {
     return static_cast<int16_t>(NX_GetCurrentTavrinDocument()) == documentId;
 }
 
 void NKPart::SwitchTo() {
-    if (savedPartId != kNoSwitch || !DocumentIsCurrent())
+    if (savedPartId != kNoSwitch || !IsDocumentCurrent())
         return;
     savedPartId = static_cast<int16_t>(NX_GetCurrentPartID());
     NX_SetCurrentPartID(partId);
 }
 
 void NKPart::SwitchBack() {
-    if (savedPartId == kNoSwitch || !DocumentIsCurrent())
+    if (savedPartId == kNoSwitch || !IsDocumentCurrent())
         return;
     NX_SetCurrentPartID(savedPartId);
     savedPartId = kNoSwitch;

@@ -45,7 +45,7 @@ protected:
 
 private:
     static constexpr int16_t kNoSwitch = -2;
-    bool DocumentIsCurrent() const;
+    bool IsDocumentCurrent() const;
 
     unsigned char record[kPartRecordSize] = {};
     int16_t partId;

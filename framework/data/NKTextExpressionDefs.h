@@ -1,5 +1,6 @@
-// The document's text expression definitions, numbered 1, 2, 3, ... up to the first missing
-// number.
+// The document's text expression definitions, in number order from 1. A number left free by
+// a deleted definition is stepped over (NKTextExpressionDef::LoadNext), so the definitions
+// after it are loaded too.
 #pragma once
 
 #include "framework/data/NKCollectionNoInciOther.h"

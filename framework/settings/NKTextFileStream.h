@@ -41,7 +41,7 @@ public:
     // True once reading stopped before the end of the file: the file reported an error, or
     // a line or the collection could not be held in memory. What was read is then not all
     // there is, and must not be written back in the file's place.
-    bool ReadFailed() const { return readFailed; }
+    bool HasReadFailed() const { return readFailed; }
 
     // Writes key, "=", value and a line end for the pair, or for each pair in order: the
     // narrow view of every unit (its byte, or "?" above 0xFF), or in a UTF-16 file the unit

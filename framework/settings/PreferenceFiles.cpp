@@ -41,7 +41,7 @@ NKSettingsPairs* ReadPairs(bool preferences, bool& failed, TextEncoding& encodin
         return nullptr;
     }
     std::unique_ptr<NKStrings> lines(stream->ReadAllLines());
-    failed = stream->ReadFailed() || lines == nullptr;
+    failed = stream->HasReadFailed() || lines == nullptr;
     encoding = stream->Encoding();
     stream->Close();
     NKSettingsPairs* pairs = ParsePairs(lines.get());

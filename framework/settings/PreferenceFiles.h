@@ -1,9 +1,10 @@
 // The plug-in's two preference files in the host's folder, read and written one key at a
 // time. Each line "key=value" is a pair: split at the first "=", key and value trimmed of
 // blanks; a line without "=", or starting with it, is no pair. Keys match whatever the case
-// of A to Z. The module writes "key=value" and a line feed per pair, one byte per unit. A
-// file that starts with a byte order mark (UTF-8 or UTF-16, TextEncoding.h) is read after
-// its mark, and a save writes it back in the same encoding, mark first.
+// of A to Z. The module writes "key=value" and a line feed per pair, one byte per unit, in a
+// file without a byte order mark. A file that starts with one (UTF-8 or UTF-16,
+// TextEncoding.h) is read after its mark, and a save writes it back in the same encoding,
+// mark first: a UTF-16 file gets two bytes per unit and CR LF line ends.
 #pragma once
 
 #include "framework/core/NKStrings.h"

@@ -1,7 +1,8 @@
 // The display's scale: how many pixels make a logical inch (96 at 100 %, 144 at 150 %), and
 // what Wine's windows and controls measure at each scale the substitute reproduces. The scale
-// is chosen before the first window is made and stays for the process; windows made before a
-// change keep the sizes they were made with.
+// is chosen before the windows that are to have it are made: a scenario chooses it once, a
+// test may choose another before it makes its own windows. Windows made before a change keep
+// the sizes they were made with.
 #pragma once
 
 #include "platform/win32.h"

@@ -22,7 +22,7 @@ struct Creation {
     LPVOID param = nullptr;
 };
 
-// Runs the creation messages (WM_GETMINMAXINFO for overlapped or resizable windows,
+// Runs the creation messages (WM_GETMINMAXINFO for overlapped or resizable top-level windows,
 // WM_NCCREATE, WM_CREATE, then WM_SIZE and WM_MOVE unless the window is overlapped) and shows
 // the window when its style asks for WS_VISIBLE. The style and extended style are taken as
 // given: CreateWindowExW adds what Windows adds before calling this. Null when the class is

@@ -20,7 +20,7 @@ public:
     explicit RecordingHandler(bool succeed) : succeed(succeed) {}
     bool Execute() override {
         boundDuringExecute = undoBlock;
-        insideDuringExecute = undoBlock && undoBlock->InsideExecute();
+        insideDuringExecute = undoBlock && undoBlock->IsInsideExecute();
         unsigned char key[8] = {7, 0, 0, 0, 0, 0, 0, 0};
         unsigned char record[12] = {1, 2, 3};
         wrote = NX_SaveEData(SimTag("otDe"), key, record, sizeof record, kApiVersion) != 0;
@@ -70,7 +70,7 @@ TEST_F(NKUndoBlockTest, ASuccessIsOneNamedUndoStepInTheHostsTextWidth) {
         EXPECT_EQ(&block, handler.boundDuringExecute);
         EXPECT_TRUE(handler.insideDuringExecute);
         EXPECT_EQ(nullptr, handler.undoBlock) << "bound only during the run";
-        EXPECT_FALSE(block.InsideExecute());
+        EXPECT_FALSE(block.IsInsideExecute());
         const bool wide = version >= 0x11000000;
         EXPECT_EQ(wide ? 0u : 1u, host->Log().CountOf("NX_StartVarluneEdit"));
         EXPECT_EQ(wide ? 1u : 0u, host->Log().CountOf("NX_StartVarluneEdit_UTF16"));

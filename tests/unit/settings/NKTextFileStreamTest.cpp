@@ -26,7 +26,7 @@ std::vector<std::string> LinesOf(PreferenceHost& prefs, const std::string& bytes
             text += static_cast<char>(line->CharAt(i));
         lines.push_back(text);
     }
-    EXPECT_FALSE(stream->ReadFailed());
+    EXPECT_FALSE(stream->HasReadFailed());
     return lines;
 }
 

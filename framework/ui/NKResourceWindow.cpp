@@ -255,8 +255,11 @@ NKCtrlEdit* NKResourceWindow::AddEdit(int16_t id) {
 void NKResourceWindow::MoveFocusHomeFrom(const NKControl& leaving) {
     if (!focusHome || focusHome == &leaving || !dialogHandle)
         return;
-    // While the dialog is losing activation its control still holds the focus; moving it
-    // then would take the activation back from the window the user went to.
+    // Only inside the active dialog: focusing a control of an inactive one would take the
+    // activation back from the window the user went to. A dialog being told that it loses the
+    // activation is still the active one, so a refresh then (the selection gone as the user
+    // clicks into the score) moves the focus home too, the default button goes back to the
+    // dialog's own, and the dialog keeps that control for when the user comes back.
     const HWND item = leaving.ItemHandle();
     if (!item || GetFocus() != item || GetActiveWindow() != dialogHandle)
         return;

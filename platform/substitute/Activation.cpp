@@ -37,11 +37,15 @@ HWND Activate(HWND window) {
     const HWND old = state.active;
     if (old == window)
         return old;
-    state.active = window;
+    // The window losing the activation is told while it is still the active one: GetActiveWindow
+    // names it, and a control of its own may still take the focus (a dialog that hands the
+    // focus on as it is told keeps the control for when it comes back). Only then does the
+    // activation move.
     if (Find(old)) {
         SendMessageW(old, WM_NCACTIVATE, FALSE, 0);
         SendMessageW(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(window));
     }
+    state.active = window;
     if (!window) {
         SetFocus(nullptr);
         return old;

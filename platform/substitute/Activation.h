@@ -1,6 +1,7 @@
 // The active window and the keyboard focus, and how they move when windows are hidden,
 // disabled or destroyed. Both follow what Wine does (measured): WM_NCACTIVATE and WM_ACTIVATE
-// to the window losing activation, then to the one gaining it, then the focus moves
+// to the window losing activation, which GetActiveWindow still names meanwhile, then the
+// activation moves and the same two go to the window gaining it, then the focus moves
 // (WM_KILLFOCUS before WM_SETFOCUS) unless the newly active window's own handling of
 // WM_ACTIVATE already put it inside.
 #pragma once

@@ -37,6 +37,12 @@ public:
     // LVN_GETDISPINFOW requests: "item sub cch" with the mask and whether the text buffer
     // was given, e.g. "4 2 64 mask 1".
     std::vector<std::string> displayRequests;
+    // What the dialog finds as WM_ACTIVATE reaches it: "WM_ACTIVATE 0: active dlg, focus
+    // item105", the state, then GetActiveWindow and GetFocus.
+    std::vector<std::string> activation;
+    // When set, the dialog hands the focus to this control (WM_NEXTDLGCTL) as it is told that
+    // it loses the activation, as the panel does when a refresh disables the focused button.
+    HWND focusWhenDeactivated = nullptr;
 
     std::vector<std::string> Take() {
         std::vector<std::string> taken;
@@ -253,6 +259,14 @@ inline INT_PTR CALLBACK ProbeDialogProc(HWND dialog, UINT message, WPARAM wParam
     }
     if (dialog == log->dialog)
         log->Record("dlg", message, wParam, lParam);
+    if (dialog == log->dialog && message == WM_ACTIVATE) {
+        log->activation.push_back("WM_ACTIVATE " + std::to_string(LOWORD(wParam)) + ": active " +
+                                  log->NameOf(GetActiveWindow()) + ", focus " +
+                                  log->NameOf(GetFocus()));
+        if (LOWORD(wParam) == WA_INACTIVE && log->focusWhenDeactivated)
+            SendMessageW(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(log->focusWhenDeactivated),
+                         TRUE);
+    }
     return 0;
 }
 

@@ -100,6 +100,28 @@ TEST(DialogWindow, ActivationMovesBetweenHostAndDialogAndTheDialogKeepsItsFocuse
     EXPECT_EQ(panel.list, GetFocus());
 }
 
+// Told that it loses the activation, the dialog is still the active window: a control it
+// focuses then takes the focus inside it, and keeps it for when the dialog comes back.
+TEST(DialogWindow, ADialogLosingTheActivationIsStillActiveWhileItIsTold) {
+    DialogProbe panel;
+    SendMessageW(panel.dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(panel.Item(105)), TRUE);
+    panel.log.activation.clear();
+    SetActiveWindow(panel.log.host);
+    EXPECT_EQ((Lines{"WM_ACTIVATE 0: active dlg, focus item105"}), panel.log.activation);
+    EXPECT_EQ(panel.log.host, GetActiveWindow());
+
+    EXPECT_TRUE(UserInput::Activate(panel.dialog));
+    panel.log.focusWhenDeactivated = panel.list;
+    panel.log.activation.clear();
+    SetActiveWindow(panel.log.host);
+    EXPECT_EQ((Lines{"WM_ACTIVATE 0: active dlg, focus item105"}), panel.log.activation);
+    EXPECT_EQ(panel.log.host, GetActiveWindow()) << "the activation moved on all the same";
+    EXPECT_EQ(panel.log.host, GetFocus());
+    panel.log.focusWhenDeactivated = nullptr;
+    EXPECT_TRUE(UserInput::Activate(panel.dialog));
+    EXPECT_EQ(panel.list, GetFocus());
+}
+
 TEST(DialogWindow, HidingHandsActivationToTheOwnerAndShowingTakesItBack) {
     DialogProbe panel;
     panel.log.Take();

@@ -172,6 +172,7 @@ struct WNDCLASSW {
 #define VK_UP 0x26
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
+#define VK_DELETE 0x2E
 #define VK_LSHIFT 0xA0
 #define VK_LMENU 0xA4
 #define KF_EXTENDED 0x0100
@@ -188,6 +189,7 @@ struct WNDCLASSW {
 #define BST_UNCHECKED 0
 #define BST_CHECKED 1
 #define EN_CHANGE 0x0300
+#define EM_GETSEL 0x00B0
 #define EM_SETSEL 0x00B1
 #define EM_REPLACESEL 0x00C2
 

@@ -50,19 +50,55 @@ void SetSelection(HWND edit, WPARAM start, LPARAM end) {
     data->caret = end < 0 ? length : std::min<size_t>(static_cast<size_t>(end), length);
 }
 
-void Type(HWND edit, char16_t unit) {
-    substitute::Window* window = substitute::Find(edit);
-    auto* data = dynamic_cast<EditData*>(window->control.get());
-    if (unit == u'\b') {
-        if (data->anchor == data->caret) {
-            if (data->caret == 0)
-                return;
-            data->anchor = data->caret - 1;
-        }
-        ReplaceSelection(edit, u"");
-    } else if (unit >= 0x20 && unit != 0x7F) {
-        ReplaceSelection(edit, std::u16string(1, unit));
+// Removes the selection or, where there is none, the unit before the caret (backward) or
+// after it. Where there is no such unit the text stays and the parent is told nothing.
+void Erase(HWND edit, EditData& data, bool backward) {
+    if (data.anchor == data.caret) {
+        const size_t length = substitute::Find(edit)->text.size();
+        if (backward ? data.caret == 0 : data.caret == length)
+            return;
+        data.anchor = backward ? data.caret - 1 : data.caret + 1;
     }
+    ReplaceSelection(edit, u"");
+}
+
+void Type(HWND edit, EditData& data, char16_t unit) {
+    if (unit == u'\b')
+        Erase(edit, data, true);
+    else if (unit >= 0x20 && unit != 0x7F)
+        ReplaceSelection(edit, std::u16string(1, unit));
+}
+
+// The caret keys and Delete, as Edit.h says; false for any other key. An arrow moves from the
+// caret even out of a selection, not to the selection's edge: Wine's field does so.
+bool PressKey(HWND edit, EditData& data, WPARAM key) {
+    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    const size_t length = substitute::Find(edit)->text.size();
+    size_t& caret = data.caret;
+    switch (key) {
+    case VK_HOME:
+        caret = 0;
+        break;
+    case VK_END:
+        caret = length;
+        break;
+    case VK_LEFT:
+    case VK_UP:
+        caret = caret > 0 ? caret - 1 : 0;
+        break;
+    case VK_RIGHT:
+    case VK_DOWN:
+        caret = std::min(caret + 1, length);
+        break;
+    case VK_DELETE:
+        Erase(edit, data, shift);
+        return true;
+    default:
+        return false;
+    }
+    if (!shift)
+        data.anchor = caret;
+    return true;
 }
 
 } // namespace
@@ -82,10 +118,25 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
         NotifyChange(edit);
         return TRUE;
     case WM_CHAR:
-        Type(edit, static_cast<char16_t>(wParam));
+        Type(edit, *data, static_cast<char16_t>(wParam));
         return 0;
+    case WM_KEYDOWN:
+        if (PressKey(edit, *data, wParam))
+            return 0;
+        return DefWindowProcW(edit, message, wParam, lParam);
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case EM_GETSEL: {
+        // The selection's ends in text order, whichever is the caret; through either pointer
+        // that is given, and as the low and high word of the result.
+        const DWORD start = static_cast<DWORD>(std::min(data->anchor, data->caret));
+        const DWORD end = static_cast<DWORD>(std::max(data->anchor, data->caret));
+        if (wParam)
+            *reinterpret_cast<DWORD*>(wParam) = start;
+        if (lParam)
+            *reinterpret_cast<DWORD*>(lParam) = end;
+        return MAKELONG(start, end);
+    }
     case EM_SETSEL:
         SetSelection(edit, wParam, lParam);
         return 0;

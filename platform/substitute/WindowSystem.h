@@ -22,8 +22,9 @@
 //    the whole dialog (WS_GROUP is not looked at), controls that are dialogs themselves
 //    (WS_EX_CONTROLPARENT) are not entered, and a mnemonic not taken by a button opens no
 //    system menu. The list view takes Up, Down, Home, End, Space and typed characters, and
-//    tells the parent of every key (LVN_KEYDOWN); the edit field moves no caret by key and
-//    has no menu of its own. A message box answers keys as Wine's does (MessageBoxes.h).
+//    tells the parent of every key (LVN_KEYDOWN); the edit field takes Home, End, the arrow
+//    keys, Delete and Backspace, with Shift or without, but no Ctrl key, and has no menu of
+//    its own (Edit.h). A message box answers keys as Wine's does (MessageBoxes.h).
 //  - Menus are popup menus only, chosen by a responder (PopupMenus.h); F10 enters no menu
 //    bar but is told to the responder as the caption bar's menus, which it closes.
 //  - The list view never scrolls and measures its rows with the panel's template font; the

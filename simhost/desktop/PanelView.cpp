@@ -1,5 +1,6 @@
 #include "simhost/desktop/PanelView.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "simhost/desktop/PanelFacts.h"
@@ -151,6 +152,24 @@ std::string DescribePanel(HWND panel, const std::string& indent, PanelPlacement 
     out += indent + "disabled: " + (disabled.empty() ? "nothing" : disabled) + "\n";
     out += indent + "name field: \"" + Utf16ToUtf8(TextOf(PanelNameField(panel))) + "\"\n";
     return out;
+}
+
+std::string DescribeNameField(HWND panel, const std::string& indent) {
+    const HWND field = PanelNameField(panel);
+    const std::u16string text = TextOf(field);
+    DWORD start = 0, end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    start = std::min<DWORD>(start, static_cast<DWORD>(text.size()));
+    end = std::min<DWORD>(std::max(start, end), static_cast<DWORD>(text.size()));
+    std::string out = indent + "name field: \"" + Utf16ToUtf8(text) + "\", ";
+    if (start != end)
+        out += "\"" + Utf16ToUtf8(text.substr(start, end - start)) + "\" selected";
+    else if (start == 0)
+        out += "the caret at the start";
+    else
+        out += "the caret after \"" + Utf16ToUtf8(text.substr(0, start)) + "\"";
+    return out + "\n";
 }
 
 std::string DescribeColumns(HWND panel, const std::string& indent) {

@@ -35,6 +35,10 @@ std::string DescribeColumns(HWND panel, const std::string& indent);
 // anything in it, "nothing"), and the panel's button that shows itself as the default one.
 std::string DescribeFocus(HWND panel, HWND hostWindow, const std::string& indent);
 
+// One line: the name field's text and what of it is selected, or where the caret stands:
+// `name field: "abcd", the caret after "ab"` or `name field: "abcd", "bc" selected`.
+std::string DescribeNameField(HWND panel, const std::string& indent);
+
 // A dialog item by its caption ("&Create Set"), or null.
 HWND FindButton(HWND panel, const std::string& caption);
 HWND PanelList(HWND panel);

@@ -16,7 +16,9 @@ constexpr NamedKey kNamedKeys[] = {
     {"Tab", VK_TAB, 0x0F, false},       {"Enter", VK_RETURN, 0x1C, false},
     {"Escape", VK_ESCAPE, 0x01, false}, {"Space", VK_SPACE, 0x39, false},
     {"Up", VK_UP, 0x48, true},          {"Down", VK_DOWN, 0x50, true},
+    {"Left", VK_LEFT, 0x4B, true},      {"Right", VK_RIGHT, 0x4D, true},
     {"Home", VK_HOME, 0x47, true},      {"End", VK_END, 0x4F, true},
+    {"Delete", VK_DELETE, 0x53, true},  {"Backspace", VK_BACK, 0x0E, false},
     {"F10", VK_F10, 0x44, false},       {"Apps", VK_APPS, 0x5D, true},
 };
 
@@ -101,6 +103,13 @@ bool ClickRowWith(HWND list, int row, UINT buttonDown, UINT buttonUp, WPARAM but
 } // namespace
 
 namespace UserInput {
+
+std::string KeyNames() {
+    std::string names;
+    for (const NamedKey& key : kNamedKeys)
+        names += std::string(names.empty() ? "" : ", ") + key.name;
+    return names;
+}
 
 bool ReadKey(const std::string& name, KeyStroke& key) {
     KeyStroke read;

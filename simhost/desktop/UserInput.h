@@ -24,9 +24,13 @@ struct KeyStroke {
     bool alt = false;
 };
 
-// Reads a key's name: "Tab", "Enter", "Escape", "Space", "Up", "Down", "Home", "End", "F10",
-// "Apps" (the context-menu key), a letter or digit ("Y"), each optionally after "Shift+" or
-// "Alt+" ("Shift+Tab", "Alt+R"). False for any other name; the key is then left as it was.
+// The names of the keys that are neither letters nor digits, as a person reads a list of them:
+// "Tab, Enter, Escape, ..., Apps" ("Apps" is the context-menu key).
+std::string KeyNames();
+
+// Reads a key's name: one of KeyNames(), or a letter or digit ("Y"), each optionally after
+// "Shift+" or "Alt+" ("Shift+Tab", "Alt+R"). False for any other name; the key is then left
+// as it was.
 bool ReadKey(const std::string& name, KeyStroke& key);
 
 // A list view searches its rows for the characters typed into it; a character that comes

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <limits>
 
+#include "simhost/desktop/UserInput.h"
+
 namespace {
 
 bool ReadNumber(const std::string& word, int base, long long low, long long high,
@@ -36,8 +38,8 @@ const std::vector<ActionForm::Placeholder>& ActionForm::Placeholders() {
         {"<text>", PartKind::Text, "one word, or words in quotes: \"&Create Set\""},
         {"<text>...", PartKind::Texts, "any number of texts, none included"},
         {"<key>", PartKind::Key,
-         "a key: Tab, Enter, Escape, Space, Up, Down, Home, End, a letter or digit; "
-         "after Shift+ or Alt+ when held with it"},
+         "a key: " + UserInput::KeyNames() +
+             " (the context-menu key), a letter or digit; after Shift+ or Alt+ when held with it"},
     };
     return placeholders;
 }

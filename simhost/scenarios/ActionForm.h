@@ -78,7 +78,7 @@ private:
     struct Placeholder {
         const char* word;
         PartKind kind;
-        const char* meaning; // what a line may write for it
+        std::string meaning; // what a line may write for it
     };
 
     static const std::vector<Placeholder>& Placeholders();

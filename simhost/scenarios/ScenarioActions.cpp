@@ -458,6 +458,12 @@ std::vector<ScenarioAction> MakeScenarioActions() {
              out += DescribeFocus(stage.Panel(), stage.Desktop().MainWindow(), "  ");
              return true;
          }},
+        {"show name field", StageNeed::Panel,
+         "the name field's text, and what of it is selected or where its caret stands",
+         [](auto& stage, auto&, auto& out) {
+             out += DescribeNameField(stage.Panel(), "  ");
+             return true;
+         }},
         {"show prefs", StageNeed::Nothing,
          "the two preference files",
          [](auto& stage, auto&, auto& out) {

@@ -126,6 +126,17 @@ public:
     // it sounded.
     std::vector<UINT> Beeps() const;
 
+    // The time the system's controls read (GetTickCount), in milliseconds. PassTime moves it
+    // on at once, without waiting, so that what depends on the time between two user actions
+    // (the list view's typing search) gives its answer without the scenario sleeping, however
+    // busy the machine is. Natively the substitute's clock moves only so. On Windows it is the
+    // system's clock plus all the time passed so, once HoldControlsClock has redirected the
+    // common controls' import of GetTickCount to it: call that whenever a module that brings
+    // them (the plug-in) has been loaded, before any key reaches a control.
+    void HoldControlsClock();
+    DWORD ControlsTime() const;
+    void PassTime(DWORD milliseconds);
+
     // Writes what the screen shows of the window's outer rectangle as a 24-bit PNG file.
     // Only Windows has a screen; natively this returns false.
     bool SaveScreenshot(HWND window, const std::string& pngPath) const;
@@ -163,6 +174,8 @@ private:
     HWND mainWindow_ = nullptr;
     HWND modalDialog_ = nullptr;
     bool leftToTheUser_ = false;
+    // On Windows, what the common controls' clock is ahead of the system's.
+    DWORD timePassed_ = 0;
     std::deque<QueuedAnswer> answers_;
     std::vector<BoxSeen> boxesSeen_;
     std::string nextBoxPicture_;

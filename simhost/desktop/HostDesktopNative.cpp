@@ -51,6 +51,17 @@ bool HostDesktop::RecordBeepsOf(HMODULE) {
     return true;
 }
 
+// The substitute's clock is held already: it moves only while the program sleeps.
+void HostDesktop::HoldControlsClock() {}
+
+DWORD HostDesktop::ControlsTime() const {
+    return GetTickCount();
+}
+
+void HostDesktop::PassTime(DWORD milliseconds) {
+    Sleep(milliseconds);
+}
+
 std::vector<UINT> HostDesktop::Beeps() const {
     const std::vector<UINT>& made = substitute::BeepsMade();
     size_t first = std::min(platform_->beepsBefore, made.size());

@@ -327,6 +327,47 @@ struct HostDesktop::PlatformParts {
                      reinterpret_cast<LPARAM>(button));
     }
 
+    // The common controls' clock: the system's, and the time the host has let pass.
+    static DWORD WINAPI HeldTickCount() {
+        HostDesktop* desktop = HostDesktop::Current();
+        return desktop ? desktop->ControlsTime() : GetTickCount();
+    }
+
+    // Points every slot of the module's import address table that holds real at the
+    // replacement, to be put back when the desktop goes; false when no slot held it.
+    template <typename Function>
+    bool RedirectImports(HMODULE module, FARPROC real, Function* replacementFunction) {
+        const auto replacement =
+            reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(replacementFunction));
+        if (!module || !real)
+            return false;
+        // One slot per imported function, holding its address.
+        auto* base = reinterpret_cast<BYTE*>(module);
+        auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+        auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+        const IMAGE_DATA_DIRECTORY& imports =
+            nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        if (!imports.VirtualAddress)
+            return false;
+        bool found = false;
+        for (auto* library =
+                 reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+             library->Name; ++library) {
+            for (auto* slot = reinterpret_cast<FARPROC*>(base + library->FirstThunk); *slot;
+                 ++slot) {
+                if (*slot != real)
+                    continue;
+                DWORD protection;
+                VirtualProtect(slot, sizeof(FARPROC), PAGE_READWRITE, &protection);
+                *slot = replacement;
+                VirtualProtect(slot, sizeof(FARPROC), protection, &protection);
+                redirects.push_back({module, slot, real});
+                found = true;
+            }
+        }
+        return found;
+    }
+
     static BOOL WINAPI RecordingMessageBeep(UINT type) {
         if (HostDesktop* desktop = HostDesktop::Current())
             desktop->platform_->beeps.push_back(type);
@@ -376,32 +417,25 @@ bool HostDesktop::RecordBeepsOf(HMODULE module) {
     if (!module || !real)
         return false;
     realMessageBeep = reinterpret_cast<BOOL(WINAPI*)(UINT)>(reinterpret_cast<void (*)()>(real));
-    auto replacement = reinterpret_cast<FARPROC>(
-        reinterpret_cast<void (*)()>(&PlatformParts::RecordingMessageBeep));
+    return platform_->RedirectImports(module, real, &PlatformParts::RecordingMessageBeep);
+}
 
-    // The module's import address table: one slot per imported function, holding its address.
-    auto* base = reinterpret_cast<BYTE*>(module);
-    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
-    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& imports =
-        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (!imports.VirtualAddress)
-        return false;
-    bool found = false;
-    for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-         library->Name; ++library) {
-        for (auto* slot = reinterpret_cast<FARPROC*>(base + library->FirstThunk); *slot; ++slot) {
-            if (*slot != real)
-                continue;
-            DWORD protection;
-            VirtualProtect(slot, sizeof(FARPROC), PAGE_READWRITE, &protection);
-            *slot = replacement;
-            VirtualProtect(slot, sizeof(FARPROC), protection, &protection);
-            platform_->redirects.push_back({module, slot, real});
-            found = true;
-        }
-    }
-    return found;
+// The common controls import it from whichever library the system gives it in (kernelbase
+// under Wine). They come with the plug-in, and a module loaded anew has its own imports.
+void HostDesktop::HoldControlsClock() {
+    if (HMODULE controls = GetModuleHandleW(L"comctl32.dll"))
+        for (const WCHAR* library : {L"kernelbase.dll", L"kernel32.dll"})
+            if (HMODULE giver = GetModuleHandleW(library))
+                platform_->RedirectImports(controls, GetProcAddress(giver, "GetTickCount"),
+                                           &PlatformParts::HeldTickCount);
+}
+
+DWORD HostDesktop::ControlsTime() const {
+    return GetTickCount() + timePassed_;
+}
+
+void HostDesktop::PassTime(DWORD milliseconds) {
+    timePassed_ += milliseconds;
 }
 
 std::vector<UINT> HostDesktop::Beeps() const {

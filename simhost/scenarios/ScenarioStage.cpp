@@ -61,6 +61,7 @@ bool ScenarioStage::LoadPlugin(std::string& out) {
     }
     host_->SetPluginModule(plugin_->Handle());
     desktop_->RecordBeepsOf(plugin_->Handle());
+    desktop_->HoldControlsClock();
     plugin_->Version(hostVersion_);
     uint32_t flags = 0;
     plugin_->Init(&flags);
@@ -99,13 +100,13 @@ const char* ScenarioStage::Unmet(StageNeed need) {
 void ScenarioStage::WaitOutListTyping() {
     if (!listTyped_)
         return;
-    const DWORD waited = GetTickCount() - listTypedAt_;
+    const DWORD waited = desktop_->ControlsTime() - listTypedAt_;
     const DWORD needed = UserInput::kListTypingLapse + kListTypingMargin;
     if (waited < needed)
-        Sleep(needed - waited);
+        desktop_->PassTime(needed - waited);
 }
 
 void ScenarioStage::NoteListTyping() {
     listTyped_ = true;
-    listTypedAt_ = GetTickCount();
+    listTypedAt_ = desktop_->ControlsTime();
 }

@@ -57,8 +57,8 @@ public:
 
     // Letters and digits typed into the panel's list by different lines search anew: before
     // a line types there, WaitOutListTyping waits until the list's typing search has lapsed
-    // since the last one NoteListTyping saw go there. Under Windows that is a real wait; the
-    // substitute's clock just moves on. Other keys, and keys going elsewhere, do not wait.
+    // since the last one NoteListTyping saw go there, on the controls' clock, which moves
+    // on at once (HostDesktop::PassTime). Other keys, and keys going elsewhere, do not wait.
     void WaitOutListTyping();
     void NoteListTyping();
 

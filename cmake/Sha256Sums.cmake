@@ -3,7 +3,12 @@
 # an earlier file of that name, so that making a release file again leaves one line for it.
 # Run as a script it does the same for one file:
 #   cmake -DSUMS=build/dist/SHA256SUMS -DFILE=path -DNAME=name-in-the-list -P Sha256Sums.cmake
+# The 32- and 64-bit builds enter their files side by side: one at a time, under a lock beside
+# the release's folder (not in it), and the list replaced whole, so that a reader never finds
+# it half written.
 function(nk_enter_sha256 sums file name)
+  get_filename_component(folder ${sums} DIRECTORY)
+  file(LOCK ${folder}.lock GUARD FUNCTION)
   file(SHA256 ${file} hash)
   set(lines "")
   if(EXISTS ${sums})
@@ -20,7 +25,8 @@ function(nk_enter_sha256 sums file name)
   list(SORT keyed)
   list(TRANSFORM keyed REPLACE "^[^\t]*\t" "")
   list(JOIN keyed "\n" text)
-  file(WRITE ${sums} "${text}\n")
+  file(WRITE ${sums}.new "${text}\n")
+  file(RENAME ${sums}.new ${sums})
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)

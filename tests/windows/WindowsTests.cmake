@@ -67,7 +67,7 @@ set_tests_properties(windows_try_real_input PROPERTIES SKIP_RETURN_CODE 77 TIMEO
 nk_on_wine_display(windows_try_real_input)
 
 # The release as an engraver gets it: the archive made, unpacked, checked against SHA256SUMS
-# and its DLL loaded; and the DLL built twice elsewhere, which must give the same bytes.
+# and its DLL loaded; and the DLL built again elsewhere, which must give the build's bytes.
 add_test(NAME release_archive COMMAND ${NK_RELEASE_ARCHIVE_COMMAND})
 set_tests_properties(release_archive PROPERTIES FIXTURES_SETUP release_archive
                      RESOURCE_LOCK release_sums)
@@ -81,7 +81,8 @@ get_filename_component(NK_TOOLCHAIN_NAME ${CMAKE_TOOLCHAIN_FILE} NAME)
 add_test(NAME release_dll_reproducible
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/reproducible-dll.sh ${CMAKE_SOURCE_DIR}
                  ${CMAKE_BINARY_DIR}/reproducible ${NK_TOOLCHAIN_NAME}
-                 ${NK_PLUGIN_FOLDER}/$<TARGET_FILE_NAME:QMStaffSetPanel>)
+                 ${NK_PLUGIN_FOLDER}/$<TARGET_FILE_NAME:QMStaffSetPanel>
+                 $<TARGET_FILE:QMStaffSetPanel>)
 set_tests_properties(release_dll_reproducible PROPERTIES TIMEOUT 1200)
 
 # The panel's pictures (./run screenshots): scenarios run in a desktop window of Wine's own,

@@ -87,9 +87,8 @@ public:
     // The host's message loop, run until the queue is empty: each message goes through
     // IsDialogMessageW of every open plug-in dialog, so that keyboard navigation and mnemonics
     // work as in the real host, and is otherwise translated and dispatched. WM_TIMER is never
-    // taken from the queue here, and on Windows, whose own loops (menus, message boxes) would
-    // take it, a plug-in dialog's WM_TIMER is dropped unless a person is trying the host: the
-    // panel's timer ticks only when a caller sends WM_TIMER.
+    // taken from the queue here; once HoldTime has been called, the panel's timer ticks only
+    // when a caller sends WM_TIMER.
     void PumpMessages();
 
     // From now on a person answers the boxes and uses the menus: each box is still recorded
@@ -126,14 +125,21 @@ public:
     // it sounded.
     std::vector<UINT> Beeps() const;
 
+    // From now on time passes for the plug-in and the system's controls only where the host
+    // says, as a scenario needs however busy the machine is: a plug-in dialog's WM_TIMER
+    // reaches it only when a caller sends one (on Windows, one that a loop of USER32's own, a
+    // menu's or a message box's, would dispatch is dropped), and the controls read
+    // ControlsTime. On Windows the common controls' import of GetTickCount is redirected, if
+    // they are loaded: the plug-in loads them only when it first needs them, and a module
+    // loaded anew has imports of its own, so call it again before a key reaches a control
+    // (it does nothing where the redirection holds). Without it (a test of the real timer, a
+    // person trying the host) the system's timers and clock run as they do.
+    void HoldTime();
     // The time the system's controls read (GetTickCount), in milliseconds. PassTime moves it
     // on at once, without waiting, so that what depends on the time between two user actions
-    // (the list view's typing search) gives its answer without the scenario sleeping, however
-    // busy the machine is. Natively the substitute's clock moves only so. On Windows it is the
-    // system's clock plus all the time passed so, once HoldControlsClock has redirected the
-    // common controls' import of GetTickCount to it: call that whenever a module that brings
-    // them (the plug-in) has been loaded, before any key reaches a control.
-    void HoldControlsClock();
+    // (the list view's typing search) gives its answer without the scenario sleeping.
+    // Natively the substitute's clock moves only so; on Windows it is the system's clock plus
+    // all the time passed so.
     DWORD ControlsTime() const;
     void PassTime(DWORD milliseconds);
 
@@ -174,6 +180,7 @@ private:
     HWND mainWindow_ = nullptr;
     HWND modalDialog_ = nullptr;
     bool leftToTheUser_ = false;
+    bool timeHeld_ = false;
     // On Windows, what the common controls' clock is ahead of the system's.
     DWORD timePassed_ = 0;
     std::deque<QueuedAnswer> answers_;

@@ -51,8 +51,10 @@ bool HostDesktop::RecordBeepsOf(HMODULE) {
     return true;
 }
 
-// The substitute's clock is held already: it moves only while the program sleeps.
-void HostDesktop::HoldControlsClock() {}
+// The substitute's timers and clock are held already: they move only when told.
+void HostDesktop::HoldTime() {
+    timeHeld_ = true;
+}
 
 DWORD HostDesktop::ControlsTime() const {
     return GetTickCount();

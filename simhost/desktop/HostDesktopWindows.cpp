@@ -129,16 +129,15 @@ struct HostDesktop::PlatformParts {
     std::vector<Redirect> redirects;
     std::vector<UINT> beeps;
 
-    // Time passes for the plug-in only when the host says so: its loop leaves WM_TIMER in the
-    // queue, but every loop of USER32's own (a menu's, a message box's, the caption bar's menu
-    // loop that F10 enters) takes it and dispatches it, and the panel would refresh at a
-    // moment that depends on how busy the machine is. While the host answers for the user, a
-    // plug-in dialog's WM_TIMER taken from the queue is made WM_NULL before anyone sees it; a
-    // person trying the host keeps the real clock.
+    // The host's loop leaves WM_TIMER in the queue, but every loop of USER32's own (a menu's,
+    // a message box's, the caption bar's menu loop that F10 enters) takes it and dispatches
+    // it, and the panel would refresh at a moment that depends on how busy the machine is.
+    // While time is held, a plug-in dialog's WM_TIMER taken from the queue is made WM_NULL
+    // before anyone sees it.
     static LRESULT CALLBACK HoldPluginTimers(int code, WPARAM wParam, LPARAM lParam) {
         auto* message = reinterpret_cast<MSG*>(lParam);
         HostDesktop* desktop = HostDesktop::Current();
-        if (code == HC_ACTION && wParam == PM_REMOVE && desktop && !desktop->leftToTheUser_ &&
+        if (code == HC_ACTION && wParam == PM_REMOVE && desktop && desktop->timeHeld_ &&
             message->message == WM_TIMER && IsPluginDialog(message->hwnd))
             message->message = WM_NULL;
         return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -420,9 +419,11 @@ bool HostDesktop::RecordBeepsOf(HMODULE module) {
     return platform_->RedirectImports(module, real, &PlatformParts::RecordingMessageBeep);
 }
 
-// The common controls import it from whichever library the system gives it in (kernelbase
-// under Wine). They come with the plug-in, and a module loaded anew has its own imports.
-void HostDesktop::HoldControlsClock() {
+// The common controls import GetTickCount from whichever library the system gives it in
+// (kernelbase under Wine). They come with the plug-in, and a module loaded anew has its own
+// imports.
+void HostDesktop::HoldTime() {
+    timeHeld_ = true;
     if (HMODULE controls = GetModuleHandleW(L"comctl32.dll"))
         for (const WCHAR* library : {L"kernelbase.dll", L"kernel32.dll"})
             if (HMODULE giver = GetModuleHandleW(library))

@@ -61,7 +61,7 @@ bool ScenarioStage::LoadPlugin(std::string& out) {
     }
     host_->SetPluginModule(plugin_->Handle());
     desktop_->RecordBeepsOf(plugin_->Handle());
-    desktop_->HoldControlsClock();
+    desktop_->HoldTime();
     plugin_->Version(hostVersion_);
     uint32_t flags = 0;
     plugin_->Init(&flags);
@@ -98,6 +98,7 @@ const char* ScenarioStage::Unmet(StageNeed need) {
 }
 
 void ScenarioStage::WaitOutListTyping() {
+    desktop_->HoldTime();
     if (!listTyped_)
         return;
     const DWORD waited = desktop_->ControlsTime() - listTypedAt_;

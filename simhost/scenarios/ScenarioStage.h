@@ -58,7 +58,8 @@ public:
     // Letters and digits typed into the panel's list by different lines search anew: before
     // a line types there, WaitOutListTyping waits until the list's typing search has lapsed
     // since the last one NoteListTyping saw go there, on the controls' clock, which moves
-    // on at once (HostDesktop::PassTime). Other keys, and keys going elsewhere, do not wait.
+    // on at once (HostDesktop::PassTime; it holds that clock first, as the list may be new).
+    // Other keys, and keys going elsewhere, do not wait.
     void WaitOutListTyping();
     void NoteListTyping();
 

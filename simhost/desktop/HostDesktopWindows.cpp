@@ -529,6 +529,6 @@ bool HostDesktop::UseDisplayScale(int dotsPerInch, std::string& why) {
           std::to_string(dotsPerInch) +
           ": set LogPixels to that under HKCU\\Control Panel\\Desktop (and under "
           "HKLM\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts) "
-          "of the Wine prefix, or use tests/windows/display-prefix.sh";
+          "of the Wine prefix, or make a copy at that scale with tests/windows/prefix-copy.sh";
     return false;
 }

@@ -3,7 +3,9 @@
 # fingerprint) with the one checked in: the same walk must give the same transcript on every
 # build. Called by ctest as
 #   cmake -DRUNNER="prog args" -DSEED=n -DCOUNT=n -DDPI=n -DEXPECTED=file -DOUTPUT=dir
-#         [-DRECORD=ON] -P CheckWalks.cmake
+#         [-DPART=i -DPARTS=n | -DRECORD=ON] -P CheckWalks.cmake
+# With PART and PARTS it runs the i-th of n equal parts of the walks SEED to SEED+COUNT-1
+# (i from 1), so that the parts can run side by side.
 # The walks run on a display at DPI dots per inch (under Wine, CTest gives them a prefix at
 # that scale). A
 # failing walk is shrunk and saved in OUTPUT; the output names it.
@@ -14,6 +16,14 @@
 # and the archive anew from this run, when every walk passed its checks.
 cmake_policy(SET CMP0057 NEW)
 separate_arguments(RUNNER_ARGS UNIX_COMMAND "${RUNNER}")
+if(PARTS)
+  if(RECORD)
+    message(FATAL_ERROR "EXPECTED is recorded from the whole list: leave out -DPART and -DPARTS")
+  endif()
+  math(EXPR first "${SEED} + ${COUNT} * (${PART} - 1) / ${PARTS}")
+  math(EXPR COUNT "${SEED} + ${COUNT} * ${PART} / ${PARTS} - ${first}")
+  set(SEED ${first})
+endif()
 file(MAKE_DIRECTORY ${OUTPUT})
 set(kept ${OUTPUT}/transcripts)
 file(REMOVE_RECURSE ${kept})

@@ -34,22 +34,30 @@ set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session T
 add_test(NAME wine_session_stop COMMAND ${NK_WINE_RUN} --stop-session)
 set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
 
+# A test program run under Wine: nk_wine_test(name directory program expectHost [LANE n]
+# [ARGS arguments...]).
 function(nk_wine_test name directory program expectHost)
-  add_test(NAME ${name} COMMAND ${NK_WINE_RUN} ${program} ${ARGN}
+  cmake_parse_arguments(PARSE_ARGV 4 arg "" "LANE" "ARGS")
+  add_test(NAME ${name} COMMAND ${NK_WINE_RUN} ${program} ${arg_ARGS}
            WORKING_DIRECTORY ${NK_WINE_DIR}/${directory})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT NK_EXPECT_HOST=${expectHost} TIMEOUT 600)
-  nk_on_wine_display(${name})
+  nk_on_wine_display(${name} LANE "${arg_LANE}")
 endfunction()
 
-nk_wine_test(windows_unit_tests as-varlune VARLUNE.exe VARLUNE)
+# The cycles of opening and closing, loading and unloading take Wine two thirds of the
+# program's time: they run in the second lane, beside the rest.
+set(NK_CYCLE_TESTS InProcessPanelCycles.*:ModuleLoadCycles.*)
+nk_wine_test(windows_unit_tests as-varlune VARLUNE.exe VARLUNE ARGS --gtest_filter=-${NK_CYCLE_TESTS})
+nk_wine_test(windows_unit_tests_cycles as-varlune VARLUNE.exe VARLUNE LANE 2
+             ARGS --gtest_filter=${NK_CYCLE_TESTS})
 nk_wine_test(windows_binding_kestrin as-kestrin KESTRIN.exe KESTRIN
-             --gtest_filter=WindowsHostBinding.*)
+             ARGS --gtest_filter=WindowsHostBinding.*)
 nk_wine_test(windows_binding_without_host without-host unit_tests.exe NONE
-             --gtest_filter=WindowsHostBinding.*)
+             ARGS --gtest_filter=WindowsHostBinding.*)
 # What the list view does with the tip style when the mouse rests on a row, alone: the
 # measurement the panel's tips and the scenarios' hovering stand on.
 nk_wine_test(windows_list_view_info_tip as-varlune VARLUNE.exe VARLUNE
-             --gtest_filter=WineListViewInfoTip.*)
+             ARGS --gtest_filter=WineListViewInfoTip.*)
 
 add_test(NAME windows_dll_exports
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-dll-exports.sh

@@ -1,7 +1,9 @@
 # Makes the setup program, which carries the plug-in for both architectures and the engraver's
 # documents, and enters its SHA-256 in DIST/SHA256SUMS beside the archives'.
-#   cmake -DNSIS_SCRIPT=file -DVERSION=1.0.0 -DPUBLISHER=text -DCOPYRIGHT=text -DPLUGIN_FOLDER=Plug-ins
-#         -DDLL32=file -DDLL64=file -DDOCUMENTS=folder -DDIST=dir -P SetupProgram.cmake
+#   cmake -DNSIS_SCRIPT=file -DVERSION=1.1.0 -DFILE_VERSION=1.1.0.0 -DPUBLISHER=text
+#         -DCOPYRIGHT=text -DPLUGIN_FOLDER=Plug-ins -DDLL32=file -DDLL64=file -DDOCUMENTS=folder
+#         -DWORK=dir -DDIST=dir -P SetupProgram.cmake
+# Its icon is made in WORK from the picture source beside the script (icon.txt).
 foreach(dll ${DLL32} ${DLL64})
   if(NOT EXISTS ${dll})
     message(FATAL_ERROR "${dll} is missing: the setup program carries both plug-ins, so both "
@@ -21,9 +23,14 @@ foreach(bits 32 64)
   math(EXPR size${bits} "(${bytes} + ${documents_bytes} + 1023) / 1024")
 endforeach()
 
+get_filename_component(installer ${NSIS_SCRIPT} DIRECTORY)
+execute_process(COMMAND sh ${installer}/make-icon.sh ${installer}/icon.txt ${WORK}/setup.ico
+                COMMAND_ERROR_IS_FATAL ANY)
+
 set(name QMStaffSetPanel-${VERSION}-setup.exe)
 get_filename_component(dll_name ${DLL64} NAME)
-execute_process(COMMAND makensis -V2 -DVERSION=${VERSION} "-DPUBLISHER=${PUBLISHER}"
+execute_process(COMMAND makensis -V2 -DVERSION=${VERSION} -DFILE_VERSION=${FILE_VERSION}
+                        "-DPUBLISHER=${PUBLISHER}" -DICON=${WORK}/setup.ico
                         "-DCOPYRIGHT=${COPYRIGHT}"
                         -DPLUGIN_FOLDER=${PLUGIN_FOLDER} -DDLL_FILE=${dll_name}
                         -DDLL32=${DLL32} -DDLL64=${DLL64} -DDOCUMENTS=${DOCUMENTS}

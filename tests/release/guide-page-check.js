@@ -53,8 +53,14 @@ window.addEventListener('load', function () {
       faults.push('fetched from outside the page: ' + shown(fetched[f].name));
   }
 
+  // Nothing wider than the window: what is wider scrolls inside itself, not the page.
+  var width = document.documentElement.scrollWidth;
+  if (width > window.innerWidth)
+    faults.push('the page is ' + width + ' pixels wide in a window of ' + window.innerWidth);
+
   var report = document.createElement('pre');
   report.id = 'guide-check';
-  report.textContent = ['pictures ' + pictures.length, 'links ' + links].concat(faults).join('\n');
+  report.textContent = ['pictures ' + pictures.length, 'links ' + links, 'width ' + window.innerWidth]
+                           .concat(faults).join('\n');
   document.body.appendChild(report);
 });

@@ -14,10 +14,12 @@ mkdir -p "$tree" || exit 1
 # The working tree's files that git would commit (ignored ones, such as build/, left out).
 (cd "$source" && git ls-files -z --cached --others --exclude-standard | xargs -0 tar -cf -) |
     (cd "$tree" && tar -xf -) || exit 1
+# The copy has no history: it is told which commit it is, as its version resource says.
+described=$(cd "$source" && git describe --tags --long --match 'v[0-9]*.[0-9]*.[0-9]*' 2>/dev/null)
 # No compiler cache: an object made in the other folder would hide its paths.
 if ! (cd "$tree" && CCACHE_DISABLE=1 cmake -S . -B build -G "Unix Makefiles" \
           -DCMAKE_TOOLCHAIN_FILE="cmake/$toolchain" -DCMAKE_BUILD_TYPE=Release \
-          -DBUILD_TESTING=OFF &&
+          -DBUILD_TESTING=OFF ${described:+"-DNK_DESCRIBED=$described"} &&
       CCACHE_DISABLE=1 cmake --build build -j2 --target QMStaffSetPanel) >"$tree.log" 2>&1; then
     echo "the build in $tree failed:"
     tail -n 30 "$tree.log"

@@ -1,8 +1,8 @@
 #!/bin/sh
 # The engraver's text documents as Notepad opens them: README.txt and LICENSE.txt end every
 # line in CR LF (a bare LF would run the lines together in an old Notepad), LICENSE.txt says
-# what LICENSE says, and README.txt names this version's setup program and zips and the
-# documents beside it.
+# what LICENSE says, and README.txt names this version's setup program and zips, the list of
+# their hashes and the documents beside it.
 #   text-documents.sh FOLDER SOURCE_DIR VERSION
 # FOLDER holds the documents: the build's documents folder, or an unpacked release.
 set -u
@@ -21,7 +21,7 @@ done
 tr -d '\r' <"$folder/LICENSE.txt" | cmp -s - "$source/LICENSE" ||
     fail "LICENSE.txt does not say what LICENSE says"
 for name in "QMStaffSetPanel-$version-setup.exe" "QMStaffSetPanel-$version-win32.zip" \
-            "QMStaffSetPanel-$version-win64.zip" guide.html LICENSE.txt; do
+            "QMStaffSetPanel-$version-win64.zip" guide.html LICENSE.txt SHA256SUMS; do
     grep -q -F "$name" "$folder/README.txt" || fail "README.txt does not name $name"
 done
 echo "README.txt and LICENSE.txt end their lines in CR LF; LICENSE.txt is LICENSE"

@@ -44,23 +44,26 @@ protected:
     std::vector<unsigned char> block_;
 };
 
-TEST_F(ModuleVersion, NumbersAreTheReleaseVersion) {
+TEST_F(ModuleVersion, NumbersAreTheBuildsVersion) {
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueW(block_.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
     ASSERT_EQ(sizeof(VS_FIXEDFILEINFO), length);
     EXPECT_EQ(VS_FFI_SIGNATURE, fixed->dwSignature);
     EXPECT_EQ(static_cast<DWORD>(VFT_DLL), fixed->dwFileType);
-    const DWORD major = NK_RELEASE_VERSION_MAJOR, minor = NK_RELEASE_VERSION_MINOR;
-    EXPECT_EQ(MAKELONG(minor, major), fixed->dwFileVersionMS);
-    EXPECT_EQ(MAKELONG(0, NK_RELEASE_VERSION_PATCH), fixed->dwFileVersionLS);
+    const WORD numbers[] = {NK_FILE_VERSION_NUMBERS};
+    EXPECT_EQ(MAKELONG(numbers[1], numbers[0]), fixed->dwFileVersionMS);
+    EXPECT_EQ(MAKELONG(numbers[3], numbers[2]), fixed->dwFileVersionLS);
     EXPECT_EQ(fixed->dwFileVersionMS, fixed->dwProductVersionMS);
     EXPECT_EQ(fixed->dwFileVersionLS, fixed->dwProductVersionLS);
+    // A build between releases says so in the file's properties, as well as in its numbers.
+    EXPECT_EQ(NK_PRERELEASE ? static_cast<DWORD>(VS_FF_PRERELEASE) : 0u,
+              fixed->dwFileFlags & fixed->dwFileFlagsMask);
 }
 
 TEST_F(ModuleVersion, TextsNameTheProductAndTheFile) {
-    EXPECT_EQ(Widened(NK_RELEASE_VERSION), Text(L"FileVersion"));
-    EXPECT_EQ(Widened(NK_RELEASE_VERSION), Text(L"ProductVersion"));
+    EXPECT_EQ(Widened(NK_FILE_VERSION), Text(L"FileVersion"));
+    EXPECT_EQ(Widened(NK_VERSION), Text(L"ProductVersion"));
     EXPECT_EQ(L"QM Staff Set Panel", Text(L"FileDescription"));
     EXPECT_EQ(L"QM Staff Set Panel", Text(L"ProductName"));
     EXPECT_EQ(L"QMStaffSetPanel.dll", Text(L"OriginalFilename"));

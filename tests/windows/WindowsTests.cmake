@@ -10,9 +10,9 @@ else()
 endif()
 
 target_compile_definitions(unit_tests PRIVATE NK_PLUGIN_MODULE_PATH="QMStaffSetPanel.dll"
-  NK_RELEASE_VERSION="${PROJECT_VERSION}" NK_RELEASE_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
-  NK_RELEASE_VERSION_MINOR=${PROJECT_VERSION_MINOR}
-  NK_RELEASE_VERSION_PATCH=${PROJECT_VERSION_PATCH} NK_RELEASE_COPYRIGHT="${NK_COPYRIGHT}")
+  NK_VERSION="${NK_VERSION}" NK_FILE_VERSION="${NK_FILE_VERSION}"
+  NK_FILE_VERSION_NUMBERS=${NK_FILE_VERSION_COMMAS} NK_PRERELEASE=${NK_PRERELEASE}
+  NK_RELEASE_COPYRIGHT="${NK_COPYRIGHT}")
 # The DLL's version resource is read back as Windows reads it.
 target_link_libraries(unit_tests PRIVATE version)
 
@@ -82,7 +82,7 @@ set_tests_properties(release_archive PROPERTIES FIXTURES_SETUP release_archive
 add_test(NAME release_archive_unpacked
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/packaged-dll.sh
                  ${NK_DIST_DIR}/${NK_RELEASE_NAME}.zip ${CMAKE_BINARY_DIR} ${NK_WINE_RUN}
-                 ${CMAKE_SOURCE_DIR} ${PROJECT_VERSION})
+                 ${CMAKE_SOURCE_DIR} ${NK_VERSION})
 set_tests_properties(release_archive_unpacked PROPERTIES FIXTURES_REQUIRED release_archive)
 nk_on_wine_display(release_archive_unpacked)
 get_filename_component(NK_TOOLCHAIN_NAME ${CMAKE_TOOLCHAIN_FILE} NAME)
@@ -113,25 +113,23 @@ endforeach()
 nk_on_wine_display(screenshots_demo screenshots_guide)
 nk_on_wine_display(screenshots_display-144 DPI 144)
 
-# The setup program made, then installed and removed under Wine for a host of each
-# architecture (the 32-bit one where this machine runs 32-bit programs).
+# The setup program made, then installed into two hosts side by side and removed again under
+# Wine, with the build's program that runs commands as Windows runs them.
 if(NK_SETUP_PROGRAM)
+  add_executable(as-windows windows/AsWindows.cpp)
+  target_link_options(as-windows PRIVATE -municode)
+  target_link_libraries(as-windows PRIVATE nk_warnings)
   add_test(NAME setup_program COMMAND ${NK_SETUP_PROGRAM_COMMAND})
   set_tests_properties(setup_program PROPERTIES FIXTURES_SETUP setup_program
                        RESOURCE_LOCK release_sums)
-  foreach(arch x86 x64)
-    if(arch STREQUAL x64)
-      set(build ${CMAKE_BINARY_DIR})
-    else()
-      set(build ${NK_WIN32_BUILD_DIR})
-    endif()
-    add_test(NAME setup_program_${arch}
-             COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/setup-program.sh ${NK_WINE_RUN}
-                     ${NK_SETUP_PROGRAM} ${build}/$<TARGET_FILE_NAME:VARLUNE>
-                     ${build}/${NK_PLUGIN_FOLDER}/$<TARGET_FILE_NAME:QMStaffSetPanel> ${arch}
-                     ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/setup-${arch})
-    set_tests_properties(setup_program_${arch} PROPERTIES FIXTURES_REQUIRED setup_program
-                         SKIP_RETURN_CODE 77 TIMEOUT 300)
-    nk_on_wine_display(setup_program_${arch})
-  endforeach()
+  add_test(NAME setup_program_two_hosts
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/release/setup-program.sh ${NK_WINE_RUN}
+                   ${NK_SETUP_PROGRAM} $<TARGET_FILE:as-windows>
+                   ${NK_WIN32_BUILD_DIR}/$<TARGET_FILE_NAME:VARLUNE>
+                   ${NK_WIN32_BUILD_DIR}/${NK_PLUGIN_FOLDER}/$<TARGET_FILE_NAME:QMStaffSetPanel>
+                   $<TARGET_FILE:VARLUNE> $<TARGET_FILE:QMStaffSetPanel>
+                   ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/setup-two-hosts)
+  set_tests_properties(setup_program_two_hosts PROPERTIES FIXTURES_REQUIRED setup_program
+                       TIMEOUT 600)
+  nk_on_wine_display(setup_program_two_hosts)
 endif()

@@ -69,7 +69,7 @@ Page custom HostFolderPage HostFolderLeave
 !insertmacro MUI_PAGE_INSTFILES
 !define MUI_FINISHPAGE_TITLE "${PRODUCT} is installed"
 !define MUI_FINISHPAGE_TEXT_LARGE
-!define MUI_FINISHPAGE_TEXT "The $HostKind plug-in is installed for Varlune in $INSTDIR:$\r$\n$\r$\n$INSTDIR\${PLUGIN_FOLDER}\${DLL_FILE}$\r$\n$\r$\nThe next time Varlune starts, the command $\"QM Staff Set Panel...$\" is in its plug-in menu.$\r$\n$\r$\nThe guide, README.txt and the uninstaller are in $INSTDIR\${PLUGIN_FOLDER}\${DOCUMENTS_FOLDER}. To remove it, choose $\"$EntryName$\" among Windows' installed programs."
+!define MUI_FINISHPAGE_TEXT "The $HostKind plug-in is installed in the ${PLUGIN_FOLDER} folder of the Varlune in$\r$\n$INSTDIR$\r$\n$\r$\nThe next time Varlune starts, $\"QM Staff Set Panel...$\" is in its plug-in menu."
 !define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\${PLUGIN_FOLDER}\${DOCUMENTS_FOLDER}\guide.html"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Open the engraver's guide"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
@@ -393,7 +393,7 @@ FunctionEnd
 Function ShowFolderStatus
   Call CheckFolder
   ${If} $INSTDIR == ""
-    StrCpy $0 "Varlune was not found where Windows records the programs installed on this computer. Click Browse and choose the folder that holds VARLUNE.EXE, for example C:\Program Files\Varlune."
+    StrCpy $0 "Varlune was not found where Windows records the programs installed on this computer. Click Browse and choose the folder that holds VARLUNE.EXE, for example:$\r$\n$\r$\n    C:\Program Files\Varlune"
   ${ElseIf} $RefusalCode == ${EXIT_NO_HOST}
     StrCpy $0 "This folder holds no VARLUNE.EXE or KESTRIN.EXE. Choose the folder that holds Varlune's program (Windows shows it as the target of Varlune's shortcut)."
   ${ElseIf} $RefusalCode != ${EXIT_DONE}

@@ -9,12 +9,15 @@ else()
   set(NK_PE_FORMAT pei-i386)
 endif()
 
-target_compile_definitions(unit_tests PRIVATE NK_PLUGIN_MODULE_PATH="QMStaffSetPanel.dll"
-  NK_VERSION="${NK_VERSION}" NK_FILE_VERSION="${NK_FILE_VERSION}"
-  NK_FILE_VERSION_NUMBERS=${NK_FILE_VERSION_COMMAS} NK_PRERELEASE=${NK_PRERELEASE}
-  NK_RELEASE_COPYRIGHT="${NK_COPYRIGHT}")
-# The DLL's version resource is read back as Windows reads it.
+target_compile_definitions(unit_tests PRIVATE NK_PLUGIN_MODULE_PATH="QMStaffSetPanel.dll")
+# The DLL's version resource is read back as Windows reads it. The version changes with every
+# commit: only the file that reads it is told, so that a commit rebuilds only that file.
 target_link_libraries(unit_tests PRIVATE version)
+set(NK_VERSION_DEFINITIONS NK_VERSION="${NK_VERSION}" NK_FILE_VERSION="${NK_FILE_VERSION}"
+    NK_FILE_VERSION_NUMBERS=${NK_FILE_VERSION_COMMAS} NK_PRERELEASE=${NK_PRERELEASE}
+    NK_RELEASE_COPYRIGHT="${NK_COPYRIGHT}")
+set_source_files_properties(windows/ModuleVersionTest.cpp PROPERTIES
+  COMPILE_DEFINITIONS "${NK_VERSION_DEFINITIONS}")
 
 add_custom_command(TARGET unit_tests POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${NK_WINE_DIR}/as-varlune ${NK_WINE_DIR}/as-kestrin

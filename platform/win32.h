@@ -467,6 +467,20 @@ struct INITCOMMONCONTROLSEX {
 #define LVIS_ACTIVATING 0x0020
 #define LVIR_BOUNDS 0
 #define LVIR_LABEL 2
+
+// Check boxes in a list view: the state image of each row, and where a point falls.
+#define LVS_EX_CHECKBOXES 0x00000004
+#define INDEXTOSTATEIMAGEMASK(i) ((i) << 12)
+#define LVM_HITTEST (LVM_FIRST + 18)
+#define LVHT_NOWHERE 0x1
+#define LVHT_ONITEMLABEL 0x4
+#define LVHT_ONITEMSTATEICON 0x8
+struct LVHITTESTINFO {
+    POINT pt;
+    UINT flags;
+    int iItem;
+    int iSubItem;
+};
 #define ICC_LISTVIEW_CLASSES 0x00000001
 
 // Context menus: the request, the popup menu and the right button that opens it.

@@ -21,6 +21,11 @@ int RowHeight() {
     return substitute::DisplayScale().listRowHeight;
 }
 constexpr int kLabelLeft = 2;
+// With LVS_EX_CHECKBOXES each row starts with its check box, and the label after it. Measured
+// under Wine at 96 dpi (the other scales are not measured yet).
+constexpr int kCheckBoxWidth = 15;
+constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
+constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 
 struct Row {
     LPARAM data = 0;
@@ -151,6 +156,9 @@ LRESULT Insert(HWND list, const LVITEMW* item) {
         if (!added.callback && item->pszText)
             added.text = item->pszText;
     }
+    // Measured under Wine: with check boxes a row starts unchecked.
+    if (data->extendedStyle & LVS_EX_CHECKBOXES)
+        added.state = kUnchecked;
     data->rows.insert(data->rows.begin() + row, added);
     if (data->focusedRow >= row)
         ++data->focusedRow;
@@ -345,6 +353,14 @@ int TotalWidth(const ListData& data) {
     return total;
 }
 
+bool HasCheckBoxes(const ListData& data) {
+    return (data.extendedStyle & LVS_EX_CHECKBOXES) != 0;
+}
+
+int LabelLeft(const ListData& data) {
+    return HasCheckBoxes(data) ? kCheckBoxWidth : kLabelLeft;
+}
+
 BOOL ItemRect(HWND list, int row, RECT* rect) {
     const ListData* data = DataOf(list);
     if (!rect || !data->Has(row))
@@ -355,7 +371,7 @@ BOOL ItemRect(HWND list, int row, RECT* rect) {
         *rect = {0, top, TotalWidth(*data), top + RowHeight()};
         return TRUE;
     case LVIR_LABEL:
-        *rect = {kLabelLeft, top, data->columns.empty() ? 0 : data->columns[0].width,
+        *rect = {LabelLeft(*data), top, data->columns.empty() ? 0 : data->columns[0].width,
                  top + RowHeight()};
         return TRUE;
     default:
@@ -368,6 +384,7 @@ struct Hit {
     int subItem = 0;     // the column under the point
     bool onItem = false; // where a click selects: the whole row with LVS_EX_FULLROWSELECT,
                          // else the label of column 0
+    bool onCheckBox = false;
 };
 
 Hit HitTest(const ListData& data, LPARAM point) {
@@ -385,9 +402,32 @@ Hit HitTest(const ListData& data, LPARAM point) {
         if (x < left)
             break;
     }
+    hit.onCheckBox = HasCheckBoxes(data) && x < kCheckBoxWidth;
     const bool fullRow = (data.extendedStyle & LVS_EX_FULLROWSELECT) != 0;
-    hit.onItem = fullRow || (x >= kLabelLeft && x < data.columns[0].width);
+    hit.onItem =
+        !hit.onCheckBox && (fullRow || (x >= LabelLeft(data) && x < data.columns[0].width));
     return hit;
+}
+
+void ToggleCheckBox(HWND list, int row) {
+    const ListData* data = DataOf(list);
+    if (!data || !data->Has(row))
+        return;
+    const bool checked = (data->StateOf(row) & LVIS_STATEIMAGEMASK) == kChecked;
+    SetState(list, row, checked ? kUnchecked : kChecked, LVIS_STATEIMAGEMASK);
+}
+
+LRESULT HitTestMessage(const ListData& data, LVHITTESTINFO* info) {
+    if (!info)
+        return -1;
+    const Hit hit = HitTest(data, MAKELPARAM(info->pt.x, info->pt.y));
+    info->iItem = hit.row;
+    info->iSubItem = hit.subItem;
+    info->flags = hit.row < 0      ? LVHT_NOWHERE
+                  : hit.onCheckBox ? LVHT_ONITEMSTATEICON
+                  : hit.onItem     ? LVHT_ONITEMLABEL
+                                   : LVHT_NOWHERE;
+    return hit.row;
 }
 
 LRESULT NotifyActivation(HWND list, UINT code, const Hit& hit, LPARAM point, UINT oldState,
@@ -421,7 +461,13 @@ void ButtonDown(HWND list, LPARAM point) {
     if (!DataOf(list))
         return;
     const Hit hit = HitTest(*DataOf(list), point);
-    if (hit.onItem) {
+    if (hit.onCheckBox) {
+        // Measured under Wine: the check box toggles its row, which is neither selected nor
+        // focused by it.
+        if (GetFocus() != list)
+            SetFocus(list);
+        ToggleCheckBox(list, hit.row);
+    } else if (hit.onItem) {
         if (!(DataOf(list)->StateOf(hit.row) & LVIS_SELECTED))
             SelectAlone(list, hit.row);
         if (GetFocus() != list)
@@ -529,7 +575,12 @@ void KeyDown(HWND list, WPARAM key) {
     }
     if (target < 0 || (target == focused && key != VK_SPACE))
         return;
-    SelectAlone(list, target);
+    // Measured under Wine: with check boxes Space toggles the focused row alone, however many
+    // rows are selected, and then selects it as without them.
+    if (key == VK_SPACE && HasCheckBoxes(*data))
+        ToggleCheckBox(list, target);
+    if (Has(list, target))
+        SelectAlone(list, target);
 }
 
 // The characters that search; any other character (a blank, a control character) leaves
@@ -655,6 +706,8 @@ LRESULT ListViewMessage(HWND list, ListData* data, UINT message, WPARAM wParam, 
         return TRUE;
     case LVM_GETITEMRECT:
         return ItemRect(list, index, reinterpret_cast<RECT*>(lParam));
+    case LVM_HITTEST:
+        return HitTestMessage(*data, reinterpret_cast<LVHITTESTINFO*>(lParam));
     case LVM_INSERTCOLUMNW:
         return InsertColumn(list, index, reinterpret_cast<const LVCOLUMNW*>(lParam));
     case LVM_INSERTCOLUMNA:

@@ -1,11 +1,14 @@
-// What the real list view does with LVS_EX_CHECKBOXES, in a dialog the host creates from the
-// plug-in's template, as a list of staves to choose from would be: the state image a row
-// starts with, the notifications a toggle sends, what Space does with several rows selected,
-// and what a click on a row's check box does. Printed as "measured:" lines, and held to what
-// Wine 8.0 (common controls 5.81) was seen to do: a row starts unchecked (image 1, checked is
-// 2); a change of image is told before and after (LVN_ITEMCHANGING, LVN_ITEMCHANGED); Space
-// toggles the focused row alone, however many are selected; a click on a check box toggles
-// its row without selecting or focusing it, and is told as one NM_CLICK.
+// A list view with LVS_EX_CHECKBOXES, in a dialog the host creates from the plug-in's
+// template, as a list of staves to choose from would be: the state image a row starts with,
+// the notifications a toggle sends, what Space does with several rows selected, and what a
+// click on a row's check box does. Under Wine it measures the real list view (printed as
+// "measured:" lines), natively the substitute, and both are held to what Wine 8.0 (common
+// controls 5.81) was seen to do at 96 dpi: a row starts unchecked (image 1, checked is 2); a
+// change of image is told before and after (LVN_ITEMCHANGING, LVN_ITEMCHANGED); Space
+// toggles the focused row alone, however many are selected, then selects it alone; the
+// check box is the row's first 15 pixels, the label starts after it; a click on it toggles
+// its row without selecting or focusing it, takes the focus to the list, and is told as
+// one NM_CLICK.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -60,7 +63,7 @@ void DispatchAll() {
     }
 }
 
-class WineListViewCheckBoxes : public HostDialogTest {
+class ListViewCheckBoxes : public HostDialogTest {
 protected:
     void SetUp() override {
         HostDialogTest::SetUp();
@@ -74,14 +77,15 @@ protected:
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
         column.cx = 160;
-        column.pszText = const_cast<LPWSTR>(L"Staff");
+        std::u16string title = u"Staff";
+        column.pszText = reinterpret_cast<LPWSTR>(&title[0]);
         SendMessageW(list, LVM_INSERTCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
-        const wchar_t* names[] = {L"Flute 1", L"Oboe 1", L"Horn in F 1", L"Violin I"};
+        std::u16string names[] = {u"Flute 1", u"Oboe 1", u"Horn in F 1", u"Violin I"};
         for (int row = 0; row < 4; ++row) {
             LVITEMW item{};
             item.mask = LVIF_TEXT;
             item.iItem = row;
-            item.pszText = const_cast<LPWSTR>(names[row]);
+            item.pszText = reinterpret_cast<LPWSTR>(&names[row][0]);
             SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
         }
         ShowWindow(seen.dialog, SW_SHOW);
@@ -136,7 +140,7 @@ protected:
 
 } // namespace
 
-TEST_F(WineListViewCheckBoxes, ARowStartsUncheckedAndSettingItsImageIsNotifiedBeforeAndAfter) {
+TEST_F(ListViewCheckBoxes, ARowStartsUncheckedAndSettingItsImageIsNotifiedBeforeAndAfter) {
     EXPECT_EQ(1, Image(0)) << "image 1: unchecked";
     SetState(2, INDEXTOSTATEIMAGEMASK(2), LVIS_STATEIMAGEMASK);
     DispatchAll();
@@ -153,7 +157,7 @@ TEST_F(WineListViewCheckBoxes, ARowStartsUncheckedAndSettingItsImageIsNotifiedBe
     }
 }
 
-TEST_F(WineListViewCheckBoxes, SpaceTogglesOnlyTheFocusedRowWhateverIsSelected) {
+TEST_F(ListViewCheckBoxes, SpaceTogglesOnlyTheFocusedRowWhateverIsSelected) {
     SetState(0, LVIS_SELECTED, LVIS_SELECTED);
     SetState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     DispatchAll();
@@ -161,13 +165,17 @@ TEST_F(WineListViewCheckBoxes, SpaceTogglesOnlyTheFocusedRowWhateverIsSelected) 
     Press(VK_SPACE);
     std::printf("measured: Space with rows 0 and 1 selected, 1 focused: images %d %d %d %d;%s\n",
                 Image(0), Image(1), Image(2), Image(3), Changes().c_str());
+    EXPECT_EQ(0u, SendMessageW(list, LVM_GETITEMSTATE, 0, LVIS_SELECTED));
+    EXPECT_EQ(static_cast<LRESULT>(LVIS_SELECTED | LVIS_FOCUSED),
+              SendMessageW(list, LVM_GETITEMSTATE, 1, LVIS_SELECTED | LVIS_FOCUSED))
+        << "Space selects the focused row alone, as without check boxes";
     EXPECT_EQ(1, Image(0));
     EXPECT_EQ(2, Image(1));
     Press(VK_SPACE);
     EXPECT_EQ(1, Image(1)) << "a second Space unchecks it again";
 }
 
-TEST_F(WineListViewCheckBoxes, AClickOnACheckBoxTogglesItsRow) {
+TEST_F(ListViewCheckBoxes, AClickOnACheckBoxTogglesItsRow) {
     POINT at{};
     ASSERT_TRUE(CheckBoxOf(3, at)) << "no point of row 3 is its check box";
     PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
@@ -177,10 +185,21 @@ TEST_F(WineListViewCheckBoxes, AClickOnACheckBoxTogglesItsRow) {
         static_cast<UINT>(SendMessageW(list, LVM_GETITEMSTATE, 3, LVIS_SELECTED | LVIS_FOCUSED));
     std::printf("measured: a click on row 3's check box at (%ld, %ld): images %d %d %d %d; row 3 "
                 "selected %d, focused %d; %d NM_CLICK;%s\n",
-                at.x, at.y, Image(0), Image(1), Image(2), Image(3), (selected & LVIS_SELECTED) != 0,
-                (selected & LVIS_FOCUSED) != 0, seen.clicks, Changes().c_str());
+                static_cast<long>(at.x), static_cast<long>(at.y), Image(0), Image(1), Image(2),
+                Image(3), (selected & LVIS_SELECTED) != 0, (selected & LVIS_FOCUSED) != 0,
+                seen.clicks, Changes().c_str());
     EXPECT_EQ(2, Image(3));
     EXPECT_EQ(1, Image(0));
     EXPECT_EQ(0u, selected) << "the check box toggles its row without choosing it";
     EXPECT_EQ(1, seen.clicks);
+    EXPECT_EQ(list, GetFocus());
+    RECT label{};
+    label.left = LVIR_LABEL;
+    SendMessageW(list, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&label));
+    EXPECT_EQ(0, at.x);
+    EXPECT_EQ(15, label.left) << "the label starts after the check box";
+    LVHITTESTINFO onLabel{};
+    onLabel.pt = {label.left, at.y};
+    EXPECT_EQ(3, SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&onLabel)));
+    EXPECT_EQ(static_cast<UINT>(LVHT_ONITEMLABEL), onLabel.flags);
 }

@@ -26,21 +26,19 @@ fi
 rm -rf "$work" && mkdir -p "$work" || exit 1
 work=$(cd "$work" && pwd)
 
-# Runs the setup program (or the program in $program) silently; $code and $said are its exit
-# code and what it wrote to the standard error. Wine joins the words of a folder given after
-# /D= (or _?=) with blanks again, as NSIS reads it: $(split_folder OPTION FOLDER), unquoted.
+# Runs a Windows program; $code and $said are its exit code and what it wrote to the standard
+# error. run_silently runs the setup program (or the program in $program) silently. Wine
+# joins the words of a folder given after /D= (or _?=) with blanks again, as NSIS reads it:
+# $(split_folder OPTION FOLDER), unquoted.
 split_folder() { printf '%s%s\n' "$1" "$(windows "$2")"; }
-run_silently() {
-    "$wine" "${program:-$setup}" /S "$@" >"$work/out.txt" 2>"$work/err.txt"
+run() {
+    "$wine" "$@" >"$work/out.txt" 2>"$work/err.txt"
     code=$?
     said=$(tr -d '\r' <"$work/err.txt")
 }
+run_silently() { run "${program:-$setup}" /S "$@"; }
 # Runs the setup program silently with the rest of the command line $1, as typed.
-run_typed() {
-    "$wine" "$as_windows" run "\"$(windows "$setup")\" /S $1" >"$work/out.txt" 2>"$work/err.txt"
-    code=$?
-    said=$(tr -d '\r' <"$work/err.txt")
-}
+run_typed() { run "$as_windows" run "\"$(windows "$setup")\" /S $1"; }
 # Whether the program said $1. Not through echo: dash's echo reads the backslashes of a
 # Windows path as escapes, and "\c" (as in Z:\check\...) ends its output.
 said_has() { case $said in *"$1"*) ;; *) return 1 ;; esac; }
@@ -57,11 +55,7 @@ entries_of() {
     "$wine" "$as_windows" entries "$(windows "$1")\\Plug-ins" | tr -d '\r'
 }
 # Runs the quiet uninstall command of the entry for host folder $1 as Windows runs it.
-uninstall_through_entry() {
-    "$wine" "$as_windows" uninstall "$(windows "$1")\\Plug-ins" >"$work/out.txt" 2>"$work/err.txt"
-    code=$?
-    said=$(tr -d '\r' <"$work/err.txt")
-}
+uninstall_through_entry() { run "$as_windows" uninstall "$(windows "$1")\\Plug-ins"; }
 # Waits until the uninstaller in host folder $1, run in place, is gone: a copy of it removes
 # it once it has ended.
 uninstaller_gone() {

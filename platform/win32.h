@@ -502,6 +502,7 @@ struct NMLVKEYDOWN {
 };
 #pragma pack(pop)
 #define VK_APPS 0x5D
+#define VK_F4 0x73
 #define VK_F10 0x79
 #define MF_ENABLED 0x0000
 #define MF_GRAYED 0x0001

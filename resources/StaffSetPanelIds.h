@@ -8,7 +8,7 @@
 #ifndef NK_STAFF_SET_PANEL_IDS_H
 #define NK_STAFF_SET_PANEL_IDS_H
 
-/* The one dialog template of the plug-in module. */
+/* The panel's dialog template. */
 #define NK_PANEL_TEMPLATE 20128
 
 /* Its items. The two buttons carry the ids a dialog gives Enter and Escape (IDOK and
@@ -24,6 +24,15 @@
 #define NK_PANEL_MOVE_UP 107
 #define NK_PANEL_MOVE_DOWN 108
 #define NK_PANEL_DELETE_SET 109
+/* A command of the row menu without a button of its own: it opens the staves chooser. */
+#define NK_PANEL_CHOOSE_STAVES 110
+
+/* The staves chooser: the modal dialog that checks a set's staves by name. Its OK and Cancel
+   carry the ids of Enter and Escape as the panel's two first buttons do. */
+#define NK_CHOOSER_TEMPLATE 20129
+#define NK_CHOOSER_OK 1
+#define NK_CHOOSER_CANCEL 2
+#define NK_CHOOSER_STAFF_LIST 201
 
 /* The panel's timer: each WM_TIMER with this id is one tick. */
 #define NK_PANEL_TIMER 2

@@ -44,6 +44,8 @@ bool NKStaffSetPanelHandler::Execute() {
         return AddStaves(setNumber);
     case kRemoveStaves:
         return RemoveStaves(setNumber);
+    case kChooseStaves:
+        return WriteChosenStaves(setNumber);
     case kCreateSet:
         if (!CreateFromRegion(setNumber))
             return false;
@@ -264,4 +266,27 @@ bool NKStaffSetPanelHandler::DeleteSet(int32_t set) {
     ScorePartCurrent score;
     NKSystemStaves staves;
     return staves.DeleteAllForItem(StaffSetItem(set));
+}
+
+bool NKStaffSetPanelHandler::WriteChosenStaves(int32_t set) {
+    ScorePartCurrent score;
+    NKSystemStaves main;
+    // A load that fails reads like the end of the list; the staves after it would be left out
+    // of the set. The entry after the last one read must not be there.
+    const int32_t count = main.LoadAllForItem(kAllStavesItem);
+    NKSystemStaff end;
+    if (staves.empty() || end.Load(kAllStavesItem, static_cast<int16_t>(count)))
+        return false;
+    // As Create spaces a set: each staff as far below the first as it stands in the score.
+    const NKSystemStaff* first = main.FindStaff(staves.front());
+    NKSystemStaves chosen;
+    for (int16_t staff : staves) {
+        const NKSystemStaff* known = main.FindStaff(staff);
+        // The caller read the order from this same list a moment ago.
+        if (!first || !known || !chosen.Add(NewEntry(staff, known->Distance() - first->Distance())))
+            return false;
+    }
+    if (!chosen.SaveAllForItem(StaffSetItem(set)))
+        return false;
+    return !slotWasEmpty || ClearSetName(set);
 }

@@ -1,10 +1,11 @@
-// One staff set operation of the panel, run by an NKUndoBlock inside one host edit. Added
-// staves go where the order of the score's main list puts them (StaffSetSlots.h says where
+// One staff set operation of the panel, run by an NKUndoBlock inside one host edit. Added and
+// chosen staves go where the order of the score's main list puts them (StaffSetSlots.h says where
 // each list is stored). The selection's staves are read in the part the user is looking at;
 // the sets and the main list are read and written with the score itself (part 0) current.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/NKString.h"
 #include "framework/core/NKUndoBlockHandler.h"
@@ -22,6 +23,7 @@ enum StaffSetOperation : int32_t {
     kMoveSetUp = 4,
     kMoveSetDown = 5,
     kDeleteSet = 6,
+    kChooseStaves = 7,
 };
 
 // Where no distance is known, the operations put a staff this far below the one above it.
@@ -48,6 +50,12 @@ public:
     int32_t setNumber;
     NKMusicRegion* region;
     int32_t kind = kCreateSet;
+    // What kChooseStaves writes as the set's list: staves of the score's main list, in its
+    // order.
+    std::vector<int16_t> staves;
+    // For kChooseStaves: the slot held no set, so the new set has no name, whatever name
+    // record another program left for the slot.
+    bool slotWasEmpty = false;
 
 private:
     bool CreateFromRegion(int32_t set);
@@ -55,6 +63,7 @@ private:
     bool RemoveStaves(int32_t set);
     bool SwapSets(int32_t a, int32_t b);
     bool DeleteSet(int32_t set);
+    bool WriteChosenStaves(int32_t set);
     // What deleting a name record takes: the definition alone, or its enclosure too.
     enum class NameRecordParts { kRecordOnly, kWithEnclosure };
     // Deletes the set's name record; true when there is none.

@@ -1,6 +1,5 @@
 #include "staffsetpanel/NKStaffSetPanelWindow.h"
 
-#include "framework/core/NKUndoBlock.h"
 #include "framework/data/NKMusicRegion.h"
 #include "framework/ui/NKCtrlButton.h"
 #include "framework/ui/NKCtrlEdit.h"
@@ -23,15 +22,8 @@ constexpr int32_t kShowAllStaves = 10611;
 constexpr int32_t kBeforeSwitch1 = 10602;
 constexpr int32_t kBeforeSwitch2 = 35622;
 
-constexpr UINT kSimpleBeep = 0xFFFFFFFF;
-
 bool IsStoredSetRow(int32_t row) {
     return IsStaffSetSlot(row) && SetExists(row);
-}
-
-void Beep() {
-    if (!MessageBeep(MB_ICONEXCLAMATION))
-        MessageBeep(kSimpleBeep);
 }
 
 } // namespace
@@ -40,8 +32,13 @@ int32_t PanelTimerTicks() {
     return timerTicks;
 }
 
-NKStaffSetPanelWindow::NKStaffSetPanelWindow(NKUI* ui) : ui(ui) {
+NKStaffSetPanelWindow::NKStaffSetPanelWindow(NKUI* ui) : ui(ui), edits_(ui) {
     LoadPosition(this);
+}
+
+// The chooser goes first: its dialog hands the activation to this panel's as it closes.
+NKStaffSetPanelWindow::~NKStaffSetPanelWindow() {
+    chooser_.reset();
 }
 
 void NKStaffSetPanelWindow::SetUpControls() {
@@ -72,6 +69,8 @@ void NKStaffSetPanelWindow::OpenPanel(HWND parent) {
 }
 
 void NKStaffSetPanelWindow::CloseWindow() {
+    if (NKStaffChooserWindow* chooser = OpenChooser())
+        chooser->CloseWindow();
     RememberPlacement();
     NKResourceWindow::CloseWindow();
 }
@@ -188,6 +187,10 @@ bool NKStaffSetPanelWindow::HandleContextMenu(NKControl* control, const POINT* a
     if (!at && !setList->RowMenuPoint(row, &where))
         ClientToScreen(setList->ItemHandle(), &where);
     const int32_t chosen = StaffSetRowMenu::Choose(dialogHandle, where, PanelCommandStates(row));
+    if (chosen == NK_PANEL_CHOOSE_STAVES) {
+        ChooseStaves();
+        return true;
+    }
     // The button's own click, so the item runs exactly the path the button runs.
     if (chosen && dialogHandle)
         SendMessageW(dialogHandle, WM_COMMAND, MAKEWPARAM(chosen, BN_CLICKED),
@@ -195,13 +198,47 @@ bool NKStaffSetPanelWindow::HandleContextMenu(NKControl* control, const POINT* a
     return true;
 }
 
-bool NKStaffSetPanelWindow::RunOperation(StaffSetOperation kind, int32_t set, const NKString* name,
-                                         NKMusicRegion* region) {
-    NKStaffSetPanelHandler handler(name, set, ui, region);
-    handler.kind = kind;
-    NKUndoBlock block;
-    const NKString undoText("Staff Set Panel");
-    return block.Run(&handler, &undoText);
+void NKStaffSetPanelWindow::ChooseStaves() {
+    const int32_t row = SelectionValue();
+    if (!IsStaffSetSlot(row) || OpenChooser() || !dialogHandle)
+        return;
+    if (!chooser_)
+        chooser_ =
+            std::make_unique<NKStaffChooserWindow>(ui, static_cast<StaffChooserOwner*>(this));
+    // The name the panel shows for the row: read when the row was chosen, or now.
+    NKString name;
+    if (shownNameRow_ == row)
+        name.Assign(&shownName_);
+    else
+        SetNameText(&name, row, NameShownIn::kNameField);
+    chooser_->OpenFor(row, &name, dialogHandle);
+}
+
+NKStaffChooserWindow* NKStaffSetPanelWindow::OpenChooser() const {
+    return chooser_ && chooser_->IsOpen() ? chooser_.get() : nullptr;
+}
+
+void NKStaffSetPanelWindow::StaffChooserClosed(int32_t set, StaffChoiceOutcome outcome) {
+    if (!dialogHandle)
+        return; // the panel closed, and the chooser with it
+    if (outcome == StaffChoiceOutcome::kDeleted)
+        ShowSetsAfterDeleting();
+    else if (outcome == StaffChoiceOutcome::kWritten)
+        RefreshAll(CurrentLists());
+    if (setList) {
+        setList->SelectRow(ListRowOfSet(set));
+        if (GetActiveWindow() == dialogHandle)
+            SendMessageW(dialogHandle, WM_NEXTDLGCTL,
+                         reinterpret_cast<WPARAM>(setList->ItemHandle()), TRUE);
+    }
+}
+
+bool NKStaffSetPanelWindow::HandleNotify(WPARAM controlId, const NMHDR* header) {
+    if (setList && header && LOWORD(controlId) == setList->controlId &&
+        header->code == LVN_KEYDOWN &&
+        reinterpret_cast<const NMLVKEYDOWN*>(header)->wVKey == kChooseStavesKey)
+        ChooseStaves();
+    return NKResourceWindow::HandleNotify(controlId, header);
 }
 
 void NKStaffSetPanelWindow::TypedName(NKString* name) {
@@ -216,7 +253,7 @@ void NKStaffSetPanelWindow::RenameSet() {
         return;
     NKString name;
     TypedName(&name);
-    if (RunOperation(kRenameSet, row, &name, nullptr))
+    if (edits_.Run(kRenameSet, row, &name, nullptr))
         RefreshRow(row);
 }
 
@@ -238,11 +275,12 @@ void NKStaffSetPanelWindow::CreateSet() {
     // the user typed must be what the new set is called.
     NKString name;
     TypedName(&name);
-    if (SetExists(row) && !Confirm("A staff set already exist at the selected position. Do you "
-                                   "want to replace the current staff set?",
-                                   "Replace Current Staff Set?"))
+    if (SetExists(row) &&
+        !edits_.Confirm("A staff set already exist at the selected position. Do you "
+                        "want to replace the current staff set?",
+                        "Replace Current Staff Set?"))
         return;
-    if (RunOperation(kCreateSet, row, &name, &region))
+    if (edits_.Run(kCreateSet, row, &name, &region))
         RefreshRow(row);
 }
 
@@ -253,8 +291,8 @@ bool NKStaffSetPanelWindow::ChangeStavesOfSet(StaffSetOperation kind) {
         return false;
     NKString name;
     TypedName(&name);
-    if (!RunOperation(kind, row, &name, &region)) {
-        Beep();
+    if (!edits_.Run(kind, row, &name, &region)) {
+        StaffSetEdits::TellFailure();
         return false;
     }
     RefreshRow(row);
@@ -290,7 +328,7 @@ void NKStaffSetPanelWindow::MoveSetDown() {
 
 void NKStaffSetPanelWindow::MoveSet(int32_t set, StaffSetOperation kind) {
     const NKString empty("");
-    if (!RunOperation(kind, set, &empty, nullptr))
+    if (!edits_.Run(kind, set, &empty, nullptr))
         return;
     RefreshAll(CurrentLists());
     const int32_t movedTo = kind == kMoveSetUp ? SlotAbove(set) : SlotBelow(set);
@@ -299,25 +337,17 @@ void NKStaffSetPanelWindow::MoveSet(int32_t set, StaffSetOperation kind) {
     NX_ExecuteMenuItem(kShowAllStaves);
 }
 
-bool NKStaffSetPanelWindow::Confirm(const char* question, const char* caption) {
-    // The answer is about the document the user was looking at; the host may have made
-    // another one current while the box was open.
-    const int32_t asked = NX_GetCurrentTavrinDocument();
-    return ui->AskYesNo(question, caption) == AnswerYes && NX_GetCurrentTavrinDocument() == asked;
-}
-
 void NKStaffSetPanelWindow::DeleteSelectedSet() {
     const int32_t row = SelectionValue();
-    if (!IsStoredSetRow(row))
-        return;
-    // The host may have undone the set while the question was open: deleting nothing would
-    // still record a step, and take the user's redo with it.
-    if (!Confirm("Do you really want to delete the selected staff set?", "Delete Staff Set?") ||
-        !IsStoredSetRow(row))
+    if (!IsStoredSetRow(row) || !edits_.ConfirmDelete(row))
         return;
     const NKString empty("");
-    if (!RunOperation(kDeleteSet, row, &empty, nullptr))
+    if (!edits_.Run(kDeleteSet, row, &empty, nullptr))
         return;
+    ShowSetsAfterDeleting();
+}
+
+void NKStaffSetPanelWindow::ShowSetsAfterDeleting() {
     RefreshAll(CurrentLists());
     NX_ExecuteMenuItem(kShowAllStaves);
 }

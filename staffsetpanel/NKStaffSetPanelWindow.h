@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "framework/core/NKString.h"
@@ -13,7 +14,9 @@
 #include "framework/ui/NKResourceWindow.h"
 #include "resources/StaffSetPanelIds.h"
 #include "staffsetpanel/NKCtrlStaffSetDataList.h"
+#include "staffsetpanel/NKStaffChooserWindow.h"
 #include "staffsetpanel/NKStaffSetPanelHandler.h"
+#include "staffsetpanel/StaffSetEdits.h"
 #include "staffsetpanel/StaffSetOverview.h"
 
 class NKCtrlButton;
@@ -25,16 +28,24 @@ constexpr UINT kPanelTimerPeriod = 200; // ms
 // Once in this many ticks the panel asks the host which document is current.
 constexpr int32_t kTicksPerDocumentCheck = 5;
 
-class NKStaffSetPanelWindow : public NKResourceWindow, private StaffSetListOwner {
+// The key that opens the staves chooser on the list's chosen row, as F4 opens a drop-down
+// list in a dialog.
+constexpr WORD kChooseStavesKey = VK_F4;
+
+class NKStaffSetPanelWindow : public NKResourceWindow,
+                              private StaffSetListOwner,
+                              private StaffChooserOwner {
 public:
     // Notes the current document and reads the remembered position.
     explicit NKStaffSetPanelWindow(NKUI* ui);
+    ~NKStaffSetPanelWindow() override;
 
     // Creates the control objects, once, right after construction.
     void SetUpControls();
     // Opens the dialog over the host's window, or shows the open one again.
     void OpenPanel(HWND parent);
 
+    // Closes the staves chooser first, when it is open.
     void CloseWindow() override;
     void InitWindow() override;
     // The confirming button: "&Switch To".
@@ -43,6 +54,8 @@ public:
     // The list's rows open the menu of their commands (StaffSetRowMenu); the item chosen is
     // carried out as a click on its button.
     bool HandleContextMenu(NKControl* control, const POINT* at) override;
+    // kChooseStavesKey on the list opens the staves chooser.
+    bool HandleNotify(WPARAM controlId, const NMHDR* header) override;
     void HandleTimer(UINT_PTR timerId) override;
     void HandleActivate(bool activated) override;
 
@@ -51,6 +64,10 @@ public:
     void UpdateControls(int32_t row);
     // Shows the selected set, or all staves for row 0.
     void SwitchToSelection();
+    // Opens the staves chooser on the chosen row when it is a slot's (1 to 8).
+    void ChooseStaves();
+    // The open staves chooser, or null.
+    NKStaffChooserWindow* OpenChooser() const;
 
     // Builds the list's rows from the lists given.
     void FillList(const ListEndsOfRows& lists);
@@ -86,6 +103,8 @@ private:
     // to the row.
     void StaffSetRowSelected(int32_t row) override;
     void StaffSetRowDoubleClicked() override;
+    // From the chooser: the rows show what it did, and the keyboard is back on its row.
+    void StaffChooserClosed(int32_t set, StaffChoiceOutcome outcome) override;
 
     void RenameSet();
     void CreateSet();
@@ -99,12 +118,8 @@ private:
     // kind is kMoveSetUp or kMoveSetDown.
     void MoveSet(int32_t set, StaffSetOperation kind);
     void DeleteSelectedSet();
-    // Asks the question; true when the user answers Yes and the host's current document is
-    // still the one it was when the question was asked.
-    bool Confirm(const char* question, const char* caption);
-    // Runs one operation inside one host edit; true when the document was changed.
-    bool RunOperation(StaffSetOperation kind, int32_t set, const NKString* name,
-                      NKMusicRegion* region);
+    // What the list and the view show once a set is deleted.
+    void ShowSetsAfterDeleting();
     // The name field's text without blanks at either end.
     void TypedName(NKString* name);
     // Puts the set's stored name into the name field, unless the user has typed there since
@@ -124,6 +139,8 @@ private:
     // within the same call from the host, and nothing in between can change the document:
     // that activation takes this reading instead of reading again. OpenPanel drops it.
     std::optional<ListEndsOfRows> openingLists_;
+    StaffSetEdits edits_;
+    std::unique_ptr<NKStaffChooserWindow> chooser_;
 };
 
 // The panel's tick counter, shared by the module like the panel itself.

@@ -14,6 +14,7 @@ bool PanelCommandStates::IsEnabled(int32_t controlId) const {
     case NK_PANEL_SWITCH_TO:
         return row_ == kAllStavesRow || exists_;
     case NK_PANEL_NAME_FIELD:
+    case NK_PANEL_CHOOSE_STAVES:
         return isSetRow_;
     case NK_PANEL_CREATE_SET:
         return isSetRow_ && hasRegion_;

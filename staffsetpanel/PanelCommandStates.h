@@ -10,8 +10,8 @@ public:
     // Reads whether the set exists and whether the score has a region selected, once.
     explicit PanelCommandStates(int32_t row);
 
-    // Whether the control with this item id may be used: a command's button, or the name
-    // field. False for an id that is neither.
+    // Whether the control with this item id may be used: a command's button, the name field,
+    // or the row menu's command of its own. False for any other id.
     bool IsEnabled(int32_t controlId) const;
 
     // A slot's row (1 to 8), whether or not a set is stored there.

@@ -16,6 +16,7 @@ constexpr RowMenuItem kRowMenuItems[] = {
     {NK_PANEL_SWITCH_TO, u"&Switch To"},
     {NK_PANEL_RENAME, u"&Rename"},
     {0, nullptr},
+    {NK_PANEL_CHOOSE_STAVES, u"&Choose Staves..."},
     {NK_PANEL_CREATE_SET, u"Create Set &Here"},
     {NK_PANEL_ADD_STAVES, u"&Add Staves"},
     {NK_PANEL_REMOVE_STAVES, u"R&emove Staves"},

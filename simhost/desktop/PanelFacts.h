@@ -28,8 +28,8 @@ constexpr const char* kButtonCaptions[] = {"&Switch To", "&Add Staves", "R&emove
                                            "&Rename",    "&Create Set", "&Close"};
 
 // The items of the menu a row of the list opens, by which a scenario chooses them.
-constexpr const char* kRowMenuItems[] = {"&Switch To",  "&Rename",        "Create Set &Here",
-                                         "&Add Staves", "R&emove Staves", "Move &Up",
-                                         "Move Do&wn",  "&Delete Set"};
+constexpr const char* kRowMenuItems[] = {"&Switch To",       "&Rename",     "&Choose Staves...",
+                                         "Create Set &Here", "&Add Staves", "R&emove Staves",
+                                         "Move &Up",         "Move Do&wn",  "&Delete Set"};
 
 } // namespace PanelFacts

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "simhost/desktop/ChooserView.h"
 #include "simhost/desktop/PanelFacts.h"
 #include "simhost/documents/UtfConversion.h"
 
@@ -218,6 +219,15 @@ std::string FocusName(HWND panel, HWND hostWindow, HWND focus) {
         if (id == NK_PANEL_NAME_FIELD)
             return "the name field";
         return ItemName(panel, id);
+    }
+    if (IsChooser(focus))
+        return "the chooser";
+    if (IsChooser(GetParent(focus))) {
+        if (focus != ChooserList(GetParent(focus)))
+            return "the chooser's \"" + Utf16ToUtf8(TextOf(focus)) + "\"";
+        const auto row = static_cast<int>(
+            SendMessageW(focus, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+        return "the chooser's list, staff " + std::to_string(row + 1);
     }
     for (HWND w = focus; w; w = GetParent(w))
         if (w == hostWindow)

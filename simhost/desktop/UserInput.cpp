@@ -19,7 +19,8 @@ constexpr NamedKey kNamedKeys[] = {
     {"Left", VK_LEFT, 0x4B, true},      {"Right", VK_RIGHT, 0x4D, true},
     {"Home", VK_HOME, 0x47, true},      {"End", VK_END, 0x4F, true},
     {"Delete", VK_DELETE, 0x53, true},  {"Backspace", VK_BACK, 0x0E, false},
-    {"F10", VK_F10, 0x44, false},       {"Apps", VK_APPS, 0x5D, true},
+    {"F4", VK_F4, 0x3E, false},         {"F10", VK_F10, 0x44, false},
+    {"Apps", VK_APPS, 0x5D, true},
 };
 
 // The scan codes of the letter and digit keys, by the character they carry.
@@ -78,16 +79,26 @@ bool Reachable(HWND window) {
     return true;
 }
 
+// Where on a row a click lands: on its label, or on its check box.
+enum class RowPart { kLabel, kCheckBox };
+
 // A mouse button's press (buttonDown, with the button's MK_ flag) and release on the row.
-bool ClickRowWith(HWND list, int row, UINT buttonDown, UINT buttonUp, WPARAM button) {
+bool ClickRowWith(HWND list, int row, UINT buttonDown, UINT buttonUp, WPARAM button,
+                  RowPart part = RowPart::kLabel) {
     if (!Reachable(list))
         return false;
-    RECT label{};
+    RECT label{}, bounds{};
     label.left = LVIR_LABEL;
+    bounds.left = LVIR_BOUNDS;
     if (!SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
-                      reinterpret_cast<LPARAM>(&label)))
+                      reinterpret_cast<LPARAM>(&label)) ||
+        !SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                      reinterpret_cast<LPARAM>(&bounds)))
         return false;
-    POINT at{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
+    // The check box fills the row's start up to its label, whatever the display's scale.
+    const LONG x =
+        part == RowPart::kLabel ? (label.left + label.right) / 2 : (bounds.left + label.left) / 2;
+    POINT at{x, (label.top + label.bottom) / 2};
     const LPARAM point = MAKELPARAM(at.x, at.y);
     // The mouse is where it clicks: a list view asks for a context menu where the mouse is.
     ClientToScreen(list, &at);
@@ -170,6 +181,13 @@ bool ClickRow(HWND list, int row) {
 bool DoubleClickRow(HWND list, int row) {
     return ClickRow(list, row) &&
            ClickRowWith(list, row, WM_LBUTTONDBLCLK, WM_LBUTTONUP, MK_LBUTTON);
+}
+
+bool ClickCheckBox(HWND list, int row) {
+    // A user scrolls a row into view before clicking it.
+    if (Reachable(list))
+        SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+    return ClickRowWith(list, row, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, RowPart::kCheckBox);
 }
 
 bool RightClickRow(HWND list, int row) {

@@ -62,6 +62,10 @@ bool ClickRow(HWND list, int row);
 // a double click.
 bool DoubleClickRow(HWND list, int row);
 
+// A click on the check box of a row of a list view with check boxes (LVS_EX_CHECKBOXES), the
+// row first scrolled into view as a user scrolls to it: the list view toggles the box.
+bool ClickCheckBox(HWND list, int row);
+
 // A click of the right button on the row, as ClickRow clicks the left one: where the list
 // view asks for a context menu, the menu is tracked before this returns.
 bool RightClickRow(HWND list, int row);

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "simhost/desktop/ChooserView.h"
 #include "simhost/desktop/HostDesktop.h"
 #include "simhost/desktop/PanelFacts.h"
 #include "simhost/desktop/PanelView.h"
@@ -128,8 +129,9 @@ bool PressKeys(ScenarioStage& stage, const ActionArguments& arguments, std::stri
         if (!UserInput::ReadKey(arguments.Text(i), keys[i]))
             return false;
     for (size_t i = 0; i < keys.size(); ++i) {
-        const bool typing = MakesSearchCharacter(keys[i]) && stage.Panel() &&
-                            GetFocus() == PanelList(stage.Panel());
+        const bool typing =
+            MakesSearchCharacter(keys[i]) && GetFocus() &&
+            (GetFocus() == PanelList(stage.Panel()) || GetFocus() == ChooserList(stage.Chooser()));
         if (typing && i == 0)
             stage.WaitOutListTyping();
         if (!UserInput::PressKey(keys[i], [&stage] { stage.Desktop().PumpMessages(); })) {
@@ -140,6 +142,24 @@ bool PressKeys(ScenarioStage& stage, const ActionArguments& arguments, std::stri
             stage.NoteListTyping();
     }
     return true;
+}
+
+// A click on the check box of the staff's row when the box is not as asked; the transcript
+// says when it already was.
+bool SetStaffChecked(ScenarioStage& stage, const std::string& staff, bool checked,
+                     std::string& out) {
+    const HWND list = ChooserList(stage.Chooser());
+    const int row = ChooserRowOf(stage.Chooser(), staff);
+    if (row < 0) {
+        out += "  the chooser lists no staff " + staff + "\n";
+        return false;
+    }
+    if (IsRowChecked(list, row) == checked) {
+        out += std::string("  (already ") + (checked ? "checked" : "unchecked") +
+               ": nothing to click)\n";
+        return true;
+    }
+    return SayIfUnreached(UserInput::ClickCheckBox(list, row), out);
 }
 
 std::vector<ScenarioAction> MakeScenarioActions() {
@@ -278,6 +298,39 @@ std::vector<ScenarioAction> MakeScenarioActions() {
                  return true;
              }
              return SayIfUnreached(UserInput::ClickButton(button), out);
+         }},
+        {"check staff <text>", StageNeed::Chooser,
+         "in the staves chooser, a click on the staff's box unless it is checked: by score "
+         "position (3) or name (\"Horn in F 2\")",
+         [](auto& stage, auto& arguments, auto& out) {
+             return SetStaffChecked(stage, arguments.Text(0), true, out);
+         }},
+        {"uncheck staff <text>", StageNeed::Chooser,
+         "the same, unless the staff's box is unchecked",
+         [](auto& stage, auto& arguments, auto& out) {
+             return SetStaffChecked(stage, arguments.Text(0), false, out);
+         }},
+        {"click staff <text>", StageNeed::Chooser,
+         "a click on the staff's name in the staves chooser",
+         [](auto& stage, auto& arguments, auto& out) {
+             const int row = ChooserRowOf(stage.Chooser(), arguments.Text(0));
+             if (row < 0)
+                 return false;
+             const HWND list = ChooserList(stage.Chooser());
+             SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+             return SayIfUnreached(UserInput::ClickRow(list, row), out);
+         }},
+        {"press <text> in the chooser", StageNeed::Chooser,
+         "the staves chooser's button with that caption: OK or Cancel",
+         [](auto& stage, auto& arguments, auto& out) {
+             const HWND button = ChooserButton(stage.Chooser(), arguments.Text(0));
+             return button && SayIfUnreached(UserInput::ClickButton(button), out);
+         }},
+        {"show chooser", StageNeed::Chooser,
+         "the staves chooser: its caption, each staff with its box and sets, the focused row",
+         [](auto& stage, auto&, auto& out) {
+             out += DescribeChooser(stage.Chooser(), "  ");
+             return true;
          }},
         {"answer Yes", StageNeed::Nothing,
          "the next message box, when it comes, is answered Yes",

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "simhost/desktop/ChooserView.h"
 #include "simhost/desktop/HostDesktop.h"
 #include "simhost/desktop/PluginDialogs.h"
 #include "simhost/desktop/ScoreReport.h"
@@ -40,8 +41,19 @@ SimDocument* ScenarioStage::Document() {
 }
 
 HWND ScenarioStage::Panel() const {
-    std::vector<HWND> open = PluginDialogs::Open();
-    return open.empty() ? nullptr : open.back();
+    // The newest: a panel closed by a path that left its dialog behind is not the one open.
+    const std::vector<HWND> open = PluginDialogs::Open();
+    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
+        if (!IsChooser(*dialog))
+            return *dialog;
+    return nullptr;
+}
+
+HWND ScenarioStage::Chooser() const {
+    for (HWND dialog : PluginDialogs::Open())
+        if (IsChooser(dialog))
+            return dialog;
+    return nullptr;
 }
 
 std::string ScenarioStage::ViewName() {
@@ -89,6 +101,8 @@ const char* ScenarioStage::Unmet(StageNeed need) {
         return Document() ? nullptr : "no document is open";
     case StageNeed::Panel:
         return Panel() ? nullptr : "the panel is not open";
+    case StageNeed::Chooser:
+        return Chooser() ? nullptr : "the staves chooser is not open";
     case StageNeed::PluginLoaded:
         return plugin_ ? nullptr : "the plug-in is not loaded";
     case StageNeed::PluginUnloaded:

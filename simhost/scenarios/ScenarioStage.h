@@ -15,7 +15,15 @@ class SimDocument;
 class SimHost;
 
 // What an action needs of the stage before it can be done.
-enum class StageNeed { Nothing, HostNotStarted, Document, Panel, PluginLoaded, PluginUnloaded };
+enum class StageNeed {
+    Nothing,
+    HostNotStarted,
+    Document,
+    Panel,
+    Chooser,
+    PluginLoaded,
+    PluginUnloaded
+};
 
 class ScenarioStage {
 public:
@@ -41,6 +49,7 @@ public:
     PluginModule* Plugin() { return plugin_.get(); } // null while unloaded
     SimDocument* Document();                         // the current one; null when none
     HWND Panel() const;                              // null while the panel is not open
+    HWND Chooser() const; // the panel's staves chooser; null while it is not open
     // What the current document's score shows: "all staves" or "staff set n".
     std::string ViewName();
     // The path of a file in the host's preference folder.

@@ -152,12 +152,13 @@ void NKStaffChooserWindow::GiveBackOwners() {
     if (hostDisabled_ && IsWindow(host_))
         EnableWindow(host_, TRUE);
     hostDisabled_ = false;
+    const HWND panel = panel_;
+    panel_ = nullptr;
     // Before the dialog goes, so that the system hands the activation to the panel and not
     // to whichever window it would pick.
-    if (panel_ && IsWindow(panel_) && (!host_ || IsWindowEnabled(host_))) {
-        EnableWindow(panel_, TRUE);
-        if (IsWindowVisible(panel_) && IsOpen())
-            SetActiveWindow(panel_);
+    if (panel && IsWindow(panel) && (!host_ || IsWindowEnabled(host_))) {
+        EnableWindow(panel, TRUE);
+        if (IsWindowVisible(panel) && IsOpen())
+            SetActiveWindow(panel);
     }
-    panel_ = nullptr;
 }

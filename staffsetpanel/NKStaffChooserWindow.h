@@ -40,6 +40,9 @@ public:
     // be read whole or the dialog could not be made; nothing is then disabled.
     bool OpenFor(int32_t set, const NKString* setName, HWND panel);
     bool IsOpen() const { return dialogHandle != nullptr; }
+    // Whether the panel is kept disabled under the open chooser; no longer once the chooser
+    // has begun to give it back, while its dialog is still there.
+    bool HoldsPanel() const { return IsOpen() && panel_ != nullptr; }
 
     void InitWindow() override;
     // Writes the checked staves, or deletes the set after the delete question when none is

@@ -214,6 +214,10 @@ void NKStaffSetPanelWindow::ChooseStaves() {
     chooser_->OpenFor(row, &name, dialogHandle);
 }
 
+bool NKStaffSetPanelWindow::HasModalOver() const {
+    return chooser_ && chooser_->HoldsPanel();
+}
+
 NKStaffChooserWindow* NKStaffSetPanelWindow::OpenChooser() const {
     return chooser_ && chooser_->IsOpen() ? chooser_.get() : nullptr;
 }
@@ -365,6 +369,10 @@ void NKStaffSetPanelWindow::HandleTimer(UINT_PTR) {
 }
 
 void NKStaffSetPanelWindow::HandleActivate(bool activated) {
+    // The panel's own chooser takes the activation: the user still works in the panel, which
+    // stays unfolded, and the rows are shown anew when the chooser gives the activation back.
+    if (!activated && OpenChooser())
+        return;
     RefreshIfStale();
     if (shadeEnabled)
         SetShade(!activated);

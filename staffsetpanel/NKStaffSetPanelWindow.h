@@ -58,6 +58,8 @@ public:
     bool HandleNotify(WPARAM controlId, const NMHDR* header) override;
     void HandleTimer(UINT_PTR timerId) override;
     void HandleActivate(bool activated) override;
+    // While the staves chooser holds the panel.
+    bool HasModalOver() const override;
 
     // Enables the controls for the chosen row (-1 none, 0 all staves, 1 to 8 a set) and
     // shows the chosen set's name in the name field.

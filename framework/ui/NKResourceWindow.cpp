@@ -274,7 +274,7 @@ void NKResourceWindow::SyncEnabledWithHost() {
     HWND top = NX_GetCurrentWindow();
     while (HWND parent = top ? GetParent(top) : nullptr)
         top = parent;
-    EnableWindow(dialogHandle, IsWindowEnabled(top) ? TRUE : FALSE);
+    EnableWindow(dialogHandle, IsWindowEnabled(top) && !HasModalOver() ? TRUE : FALSE);
 }
 
 bool NKResourceWindow::CanResize() const {

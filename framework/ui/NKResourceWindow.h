@@ -66,9 +66,12 @@ public:
     // leaving the dialog active with the keyboard going nowhere.
     void MoveFocusHomeFrom(const NKControl& leaving);
 
-    // Enables the dialog exactly when the host's top-level window is enabled, so the panel
-    // is disabled while the host shows a modal dialog.
+    // Enables the dialog exactly when the host's top-level window is enabled and no modal
+    // window of the module's own is open over it, so the panel is disabled while the host
+    // shows a modal dialog.
     void SyncEnabledWithHost();
+    // Whether a modal window of the module's own is open over this one; none here.
+    virtual bool HasModalOver() const { return false; }
     // Folds the dialog to its caption bar or unfolds it. Nothing happens without a dialog,
     // when the state is already as asked, or while a module message box is open.
     void SetShade(bool folded);

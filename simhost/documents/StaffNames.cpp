@@ -1,5 +1,9 @@
 #include "simhost/documents/StaffNames.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include "simhost/documents/HostText.h"
 #include "simhost/documents/RecordFields.h"
 #include "simhost/documents/RecordFormats.h"
@@ -44,27 +48,54 @@ std::optional<std::string> TextBlockText(const SimDocument& document, uint32_t h
     return DecodeHostText(hostVersion, raw->data(), raw->size());
 }
 
+namespace {
+
+// The staves of each plain name, in item order, worked out once for one content of the
+// records (their revision names it): the host numbers a name among all staves, and asking
+// for every staff's name in turn would otherwise read every staff each time.
+struct StavesByName {
+    uint64_t revision = 0;
+    uint32_t hostVersion = 0;
+    bool known = false;
+    std::map<std::string, std::vector<int16_t>> staves;
+};
+
+const StavesByName& IndexOfNames(const SimDocument& document, uint32_t hostVersion) {
+    thread_local StavesByName index;
+    if (index.known && index.revision == document.Records().Revision() &&
+        index.hostVersion == hostVersion)
+        return index;
+    index.staves.clear();
+    for (const RecordAddress& address : document.Records().AddressesOf(SimTag("SOIS"))) {
+        const Bytes* record = document.Records().Find(address);
+        // A staff record cut short has no name to share.
+        if (record->size() < 32)
+            continue;
+        auto text = TextBlockText(document, hostVersion,
+                                  static_cast<int16_t>(ReadLittleEndian16(*record, 30)));
+        if (text)
+            index.staves[HostPlainText(*text)].push_back(address.item);
+    }
+    index.revision = document.Records().Revision();
+    index.hostVersion = hostVersion;
+    index.known = true;
+    return index;
+}
+
+} // namespace
+
 std::optional<std::string> NumberedStaffName(const SimDocument& document, uint32_t hostVersion,
                                              int16_t nameTextBlock, int16_t staff) {
     auto text = TextBlockText(document, hostVersion, nameTextBlock);
     if (!text)
         return std::nullopt;
     std::string name = HostPlainText(*text);
-    int sharing = 0, rank = 0;
-    for (const RecordAddress& address : document.Records().AddressesOf(SimTag("SOIS"))) {
-        const Bytes* other = document.Records().Find(address);
-        // A staff record cut short has no name to share.
-        if (other->size() < 32)
-            continue;
-        auto otherText = TextBlockText(document, hostVersion,
-                                       static_cast<int16_t>(ReadLittleEndian16(*other, 30)));
-        if (!otherText || HostPlainText(*otherText) != name)
-            continue;
-        ++sharing;
-        if (address.item <= staff)
-            ++rank;
-    }
-    if (sharing > 1)
-        name += " " + std::to_string(rank);
-    return name;
+    const StavesByName& index = IndexOfNames(document, hostVersion);
+    const auto sharing = index.staves.find(name);
+    if (sharing == index.staves.end() || sharing->second.size() < 2)
+        return name;
+    // Addresses come in item order, so the staves of a name are sorted.
+    const auto& items = sharing->second;
+    const auto rank = std::upper_bound(items.begin(), items.end(), staff) - items.begin();
+    return name + " " + std::to_string(rank);
 }

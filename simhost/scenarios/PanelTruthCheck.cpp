@@ -36,6 +36,8 @@ void PanelTruthCheck::Before(ScenarioStage& stage, const ScenarioLine&) {
     panelBefore_ = stage.Panel();
     pluginBefore_ = stage.Plugin();
     activeBefore_ = panelBefore_ && GetActiveWindow() == panelBefore_;
+    chooserBefore_ = stage.Chooser() != nullptr;
+    stepsBefore_ = stage.Document() ? stage.Document()->UndoHistory().size() : 0;
 }
 
 bool PanelTruthCheck::Expect(bool holds, const std::string& what, const Rows& shown,
@@ -116,6 +118,19 @@ bool PanelTruthCheck::After(ScenarioStage& stage, const ScenarioLine& line, std:
         ok = Expect(shown == expected,
                     "an activation refreshes every row exactly when a count is stale", shown,
                     expected, out);
+    } else if (chooserBefore_ && !stage.Chooser()) {
+        // The chooser gives the activation back to the panel; after a change of its own every
+        // row is shown anew.
+        const bool changed = document->UndoHistory().size() != stepsBefore_;
+        Rows expected = previous_;
+        if (changed || Counts(previous_) != Counts(held)) {
+            expected = held;
+            panelDocument_ = current;
+        }
+        ok = Expect(shown == expected,
+                    "a chooser that closes leaves the rows as the records hold them after its "
+                    "change, and otherwise as an activation does",
+                    shown, expected, out);
     } else if (panelDocument_ != current) {
         panelDocumentKnown_ = false;
     }

@@ -3,6 +3,8 @@
 //  - a tick or a change of activation brings every row up to the records when a row's stave
 //    count no longer matches them, and otherwise changes no row: a name changed elsewhere
 //    waits for the next change of a count, and is checked to wait;
+//  - the staves chooser, as it closes, leaves every row as the records hold them when it
+//    changed the document, and otherwise hands the activation back as above;
 //  - every fifth tick of the module looks at the current document, and a panel made for
 //    another brings every row up to the records;
 //  - while the panel is open and active, some window of it has the keyboard focus;
@@ -46,6 +48,8 @@ private:
     HWND panelBefore_ = nullptr;
     const PluginModule* pluginBefore_ = nullptr;
     bool activeBefore_ = false;
+    bool chooserBefore_ = false;
+    size_t stepsBefore_ = 0;
     // What the plug-in holds between events: the panel object lives from its first opening
     // until the module goes, and remembers the document of its making and of its last refresh
     // of every row; the module counts ticks, and looks at the current document on every fifth.

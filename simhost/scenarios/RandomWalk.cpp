@@ -10,9 +10,9 @@
 
 namespace {
 
-const char* const kKeys[] = {"Tab",   "Shift+Tab", "Down",  "Up",    "Home",  "End",
-                             "Enter", "Escape",    "Space", "Alt+S", "Alt+C", "Alt+A",
-                             "Alt+E", "Alt+D",     "Alt+R", "C",     "R",     "Y"};
+const char* const kKeys[] = {"Tab",    "Shift+Tab", "Down",  "Up",    "Home",  "End",   "Enter",
+                             "Escape", "Space",     "Alt+S", "Alt+C", "Alt+A", "Alt+E", "Alt+D",
+                             "Alt+R",  "C",         "R",     "Y",     "F4"};
 const char* const kAnswerKeys[] = {"Y", "N", "Enter", "Escape", "Space", "X"};
 const char* const kNames[] = {"Brass",
                               "Holz",
@@ -135,6 +135,19 @@ const Choice kChoices[] = {
          }
      }},
     {2, [](Walk& w) { w.Write("hover row <number>", {w.Row()}); }},
+    // The staves chooser opened on a row, then, while it is open, its boxes by score position
+    // and its buttons.
+    {4,
+     [](Walk& w) {
+         w.Write("click row <number>", {w.Row()});
+         w.Write("key <key>", {"F4"});
+     }},
+    {8,
+     [](Walk& w) {
+         const std::string staff = std::to_string(w.Staff());
+         w.Write(w.OneIn(2) ? "check staff <text>" : "uncheck staff <text>", {staff});
+     }},
+    {2, [](Walk& w) { w.Write("press <text> in the chooser", {w.OneIn(2) ? "OK" : "Cancel"}); }},
     {12, [](Walk& w) { w.Write("tick <number>", {w.Between(1, 6)}); }},
     {3, [](Walk& w) { w.Write("click into the score"); }},
     {3, [](Walk& w) { w.Write("click into the panel"); }},
@@ -167,6 +180,7 @@ const Choice kChoices[] = {
      }},
     {1, [](Walk& w) { w.Write(w.OneIn(2) ? "unload plug-in" : "load plug-in"); }},
     {1, [](Walk& w) { w.Write(w.OneIn(2) ? "show" : "show score"); }},
+    {1, [](Walk& w) { w.Write("show chooser"); }},
     {1, [](Walk& w) { w.Write(w.OneIn(2) ? "show focus" : "show columns"); }},
 };
 

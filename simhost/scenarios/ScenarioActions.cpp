@@ -151,8 +151,8 @@ bool SetStaffChecked(ScenarioStage& stage, const std::string& staff, bool checke
     const HWND list = ChooserList(stage.Chooser());
     const int row = ChooserRowOf(stage.Chooser(), staff);
     if (row < 0) {
-        out += "  the chooser lists no staff " + staff + "\n";
-        return false;
+        out += "  (the chooser lists no staff " + staff + ": nothing to click)\n";
+        return true;
     }
     if (IsRowChecked(list, row) == checked) {
         out += std::string("  (already ") + (checked ? "checked" : "unchecked") +
@@ -314,8 +314,10 @@ std::vector<ScenarioAction> MakeScenarioActions() {
          "a click on the staff's name in the staves chooser",
          [](auto& stage, auto& arguments, auto& out) {
              const int row = ChooserRowOf(stage.Chooser(), arguments.Text(0));
-             if (row < 0)
-                 return false;
+             if (row < 0) {
+                 out += "  (the chooser lists no staff " + arguments.Text(0) + ")\n";
+                 return true;
+             }
              const HWND list = ChooserList(stage.Chooser());
              SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
              return SayIfUnreached(UserInput::ClickRow(list, row), out);

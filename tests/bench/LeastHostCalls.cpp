@@ -93,6 +93,16 @@ double LeastHostCalls::Tip(int32_t set, int32_t stavesNamed) const {
     return calls;
 }
 
+// The set's own staves start checked, and its name for the caption is the one the panel
+// already shows: neither costs a call of its own.
+double LeastHostCalls::Chooser() const {
+    double calls = AllListReads() + ScorePart() + 1 + 1;
+    if (const RecordStore* score = document_.FindPartRecords(0))
+        for (const ListEntry& entry : ReadStaffList(*score, 0))
+            calls += StaffName(static_cast<int16_t>(entry.staff));
+    return calls;
+}
+
 // The top and bottom staff of a set, once each (a set of one staff names it once).
 double LeastHostCalls::EdgeStaves(int32_t set) const {
     const RecordStore* score = document_.FindPartRecords(0);

@@ -26,6 +26,9 @@ public:
     // The tip of set s: its list once, its name, and the names of the first `stavesNamed`
     // of its staves.
     double Tip(int32_t set, int32_t stavesNamed) const;
+    // Opening the staves chooser on a stored set: every list once, every staff of the score
+    // named once, the score current for the lists, the dialog and the document it is for.
+    double Chooser() const;
     // An edit of the score, given the document before it: the records it had to write
     // (each changed, added or removed record one call), the reads that tell it what to
     // write, and what the panel shows of the result afterwards.

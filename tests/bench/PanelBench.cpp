@@ -1,6 +1,7 @@
 #include "tests/bench/PanelBench.h"
 
 #include "resources/StaffSetPanelIds.h"
+#include "simhost/desktop/ChooserView.h"
 #include "simhost/desktop/HostDesktop.h"
 #include "simhost/desktop/PanelView.h"
 #include "simhost/desktop/PluginDialogs.h"
@@ -39,8 +40,23 @@ PanelBench::~PanelBench() {
 }
 
 HWND PanelBench::Panel() const {
-    std::vector<HWND> open = PluginDialogs::Open();
-    return open.empty() ? nullptr : open.back();
+    for (HWND dialog : PluginDialogs::Open())
+        if (!IsChooser(dialog))
+            return dialog;
+    return nullptr;
+}
+
+HWND PanelBench::Chooser() const {
+    for (HWND dialog : PluginDialogs::Open())
+        if (IsChooser(dialog))
+            return dialog;
+    return nullptr;
+}
+
+void PanelBench::Key(const std::string& name) {
+    UserInput::KeyStroke key;
+    if (UserInput::ReadKey(name, key))
+        UserInput::PressKey(key, [this] { desktop_->PumpMessages(); });
 }
 
 void PanelBench::Open() {

@@ -38,6 +38,8 @@ public:
     void Open();
     void Close();
     HWND Panel() const;
+    // The panel's staves chooser while it is open, else null.
+    HWND Chooser() const;
 
     // One tick of the panel's timer, sent to the dialog as the system sends it.
     void Tick();
@@ -45,6 +47,8 @@ public:
     void ClickRow(int row);
     void Type(const std::string& text);
     void Press(const std::string& caption);
+    // A key pressed where the focus is, by its name ("F4", "Escape").
+    void Key(const std::string& name);
     // The next question box is answered "Yes".
     void AnswerYes();
     // Takes back the last edit of the score, if there was one since `historyBefore` steps.

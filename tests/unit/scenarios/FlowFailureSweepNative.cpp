@@ -1,11 +1,11 @@
 // Every host call a user's flow makes, made to fail in turn: opening the panel, a tick, an
-// activation, each button with each answer, a double-click, closing, and the host unloading
-// the plug-in with the panel open. Each flow runs once to count its calls of every host
-// function; then, for every function and every call index, the same flow runs with that call
-// failing, followed by one tick, and the panel closed and opened again. After each: the run
-// went on (no crash; the sanitizer build would have stopped at a report), no host edit is
-// open, the document is as before the flow, or as the unfailed flow left it, or (a failed
-// read may mislead an operation: the host's interface cannot tell it from a shorter list)
+// activation, each button with each answer, a double-click, closing, the host unloading the
+// plug-in with the panel open, and the staves chooser's opening and OK. Each flow runs once to
+// count its calls of every host function; then, for every function and every call index, the same
+// flow runs with that call failing, followed by one tick, and the panel closed and opened again.
+// After each: the run went on (no crash; the sanitizer build would have stopped at a report), no
+// host edit is open, the document is as before the flow, or as the unfailed flow left it, or (a
+// failed read may mislead an operation: the host's interface cannot tell it from a shorter list)
 // changed by one undoable step that undoing takes back whole; an add or remove that ran and
 // failed told the user with a beep or a box (one that stopped before, on a selection or a
 // set that a failed read hid, stops silently as it does for an empty one); and the reopened
@@ -88,6 +88,24 @@ const std::vector<Flow> kFlows = {
     {"menu key: down",
      {"load score sample", "open panel", "click row 1", "choose \"Move Do&wn\""},
      {"key Shift+F10"}},
+    // The staves chooser: its opening reads the score; each OK writes in one edit.
+    {"chooser: open",
+     {"load score sample", "open panel", "choose \"&Choose Staves...\""},
+     {"right-click row 3"}},
+    {"chooser: new set",
+     {"load score sample", "open panel", "click row 5", "key F4", "check staff 1", "check staff 9",
+      "check staff 16"},
+     {"press OK in the chooser"},
+     true},
+    {"chooser: changed",
+     {"load score sample", "open panel", "click row 1", "key F4", "uncheck staff 2",
+      "check staff 12"},
+     {"press OK in the chooser"},
+     true},
+    {"chooser: none, Yes",
+     {"load score sample", "open panel", "click row 3", "key F4", "uncheck staff 16",
+      "uncheck staff 17", "uncheck staff 18", "uncheck staff 19", "uncheck staff 20", "answer Yes"},
+     {"press OK in the chooser"}},
     {"tip of a set", {"load score sample", "open panel"}, {"hover row 1"}},
     {"tip of all", {"load score sample", "open panel"}, {"hover row 0"}},
 };
@@ -188,7 +206,9 @@ TEST(FlowFailureSweep, EveryHostCallOfEveryFlowFailsWithoutHarm) {
         const size_t first = lines.size();
         lines.insert(lines.end(), flow.flow.begin(), flow.flow.end());
         const size_t last = lines.size() - 1;
-        for (const char* line : {"tick 1", "close panel by caption", "open panel"})
+        // A chooser that a failure kept open is cancelled, so that the panel can close.
+        for (const char* line :
+             {"tick 1", "press Cancel in the chooser", "close panel by caption", "open panel"})
             lines.push_back(line);
         FlowWatch unfailed(first, last);
         {

@@ -41,20 +41,32 @@ TEST(DialogTemplate, ThePanelTemplateIsReadFromTheResourceFileBesideTheModule) {
     EXPECT_EQ(150, dialog.items[10].y);
 }
 
+TEST(DialogTemplate, TheChoosersTemplateFollowsThePanelsInTheSameFile) {
+    const std::vector<uint8_t> bytes = Bytes(PanelResourceFile());
+    substitute::DialogTemplate dialog;
+    ASSERT_TRUE(substitute::ParseDialogResource(bytes, NK_CHOOSER_TEMPLATE, dialog));
+    ASSERT_EQ(3u, dialog.items.size());
+    EXPECT_EQ(NK_CHOOSER_STAFF_LIST, dialog.items[0].id);
+    EXPECT_EQ(u"OK", dialog.items[1].text);
+    EXPECT_EQ(u"Cancel", dialog.items[2].text);
+}
+
 TEST(DialogTemplate, AnotherIdOrCutBytesGiveNoTemplate) {
     std::vector<uint8_t> bytes = Bytes(PanelResourceFile());
     substitute::DialogTemplate dialog;
-    EXPECT_FALSE(substitute::ParseDialogResource(bytes, 20129, dialog));
+    EXPECT_FALSE(substitute::ParseDialogResource(bytes, 20130, dialog));
+    // The chooser's template is the file's last resource.
     for (size_t cut : {bytes.size() - 1, bytes.size() / 2, size_t{40}, size_t{3}}) {
         const std::vector<uint8_t> shortened(bytes.begin(), bytes.begin() + cut);
-        EXPECT_FALSE(substitute::ParseDialogResource(shortened, NK_PANEL_TEMPLATE, dialog)) << cut;
+        EXPECT_FALSE(substitute::ParseDialogResource(shortened, NK_CHOOSER_TEMPLATE, dialog))
+            << cut;
     }
 }
 
 TEST(DialogTemplate, AModuleWithoutAResourceFileOrATemplateMakesNoDialog) {
     const HMODULE panel = LoadLibraryA(NK_PLUGIN_MODULE_PATH);
     ASSERT_NE(nullptr, panel);
-    EXPECT_EQ(nullptr, CreateDialogParamW(panel, MAKEINTRESOURCEW(20129), nullptr,
+    EXPECT_EQ(nullptr, CreateDialogParamW(panel, MAKEINTRESOURCEW(20130), nullptr,
                                           probe::ProbeDialogProc, 0));
     EXPECT_EQ(nullptr,
               CreateDialogParamW(panel, probe::W(u"PANEL"), nullptr, probe::ProbeDialogProc, 0))

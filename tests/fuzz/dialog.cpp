@@ -4,7 +4,8 @@
 // with any id, activation, the host's state change, sizes, track sizes, closing, and
 // messages the panel has no use for. Pointers are what a real list view or host would pass:
 // a row's own item data, a structure of the full size, or null. A closed panel gets no more
-// messages; it is opened again, as the menu command would.
+// messages; it is opened again, as the menu command would. Now and then the panel opens its
+// staves chooser on a row, and the messages go to the chooser while it is open.
 #include <cstring>
 #include <iterator>
 
@@ -23,7 +24,7 @@ constexpr UINT kNoMessage = 0;
 constexpr int kItems[] = {NK_PANEL_SWITCH_TO,     NK_PANEL_CLOSE,      NK_PANEL_NAME_FIELD,
                           NK_PANEL_RENAME,        NK_PANEL_CREATE_SET, NK_PANEL_ADD_STAVES,
                           NK_PANEL_REMOVE_STAVES, NK_PANEL_MOVE_UP,    NK_PANEL_MOVE_DOWN,
-                          NK_PANEL_DELETE_SET,    NK_PANEL_SET_LIST};
+                          NK_PANEL_DELETE_SET,    NK_PANEL_SET_LIST,   NK_CHOOSER_STAFF_LIST};
 
 int ItemId(FuzzedDataProvider& input) {
     if (input.ConsumeIntegralInRange<int>(0, 7) == 0)
@@ -59,7 +60,14 @@ union Notification {
     NMUPDOWN upDown;
 };
 
-INT_PTR Notify(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* panel) {
+// The window that takes the messages, and the id of its list.
+struct Target {
+    NKResourceWindow* window;
+    int listId;
+};
+
+INT_PTR Notify(FuzzedDataProvider& input, HWND dialog, const Target& target) {
+    NKResourceWindow* panel = target.window;
     Notification note;
     std::memset(&note, 0, sizeof note);
     const int id = ItemId(input);
@@ -67,8 +75,8 @@ INT_PTR Notify(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* pa
     note.header.idFrom = static_cast<UINT_PTR>(id);
     note.header.hwndFrom = input.ConsumeBool() ? GetDlgItem(dialog, id) : nullptr;
     note.header.code = code;
-    HWND list = GetDlgItem(dialog, NK_PANEL_SET_LIST);
-    const int row = input.ConsumeIntegralInRange<int>(-2, 10);
+    HWND list = GetDlgItem(dialog, target.listId);
+    const int row = input.ConsumeIntegralInRange<int>(-2, 22);
     if (code == LVN_GETDISPINFOW || code == LVN_GETDISPINFOA) {
         LVITEMW& item = note.displayW.item; // the two layouts agree up to pszText
         item.mask = input.ConsumeBool() ? LVIF_TEXT : input.ConsumeIntegral<UINT>();
@@ -105,7 +113,8 @@ INT_PTR Notify(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* pa
     return result;
 }
 
-void Deliver(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* panel) {
+void Deliver(FuzzedDataProvider& input, HWND dialog, const Target& target) {
+    NKResourceWindow* panel = target.window;
     switch (input.ConsumeIntegralInRange<int>(0, 10)) {
     case 0:
     case 1: {
@@ -117,7 +126,7 @@ void Deliver(FuzzedDataProvider& input, HWND dialog, NKStaffSetPanelWindow* pane
     }
     case 2:
     case 3:
-        Notify(input, dialog, panel);
+        Notify(input, dialog, target);
         break;
     case 4:
         DialogCallback(dialog, WM_TIMER,
@@ -173,7 +182,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             session.Reopen();
             continue;
         }
-        Deliver(input, panel->dialogHandle, panel);
+        if (input.ConsumeIntegralInRange<int>(0, 15) == 0 && !panel->OpenChooser() &&
+            panel->setList) {
+            panel->setList->SelectRow(input.ConsumeIntegralInRange<int>(0, 8));
+            panel->ChooseStaves();
+        }
+        Target target{panel, NK_PANEL_SET_LIST};
+        if (NKStaffChooserWindow* chooser = panel->OpenChooser(); chooser && input.ConsumeBool())
+            target = {chooser, NK_CHOOSER_STAFF_LIST};
+        Deliver(input, target.window->dialogHandle, target);
         session.Desktop().PumpMessages();
         Check(!session.Document().EditOpen());
     }

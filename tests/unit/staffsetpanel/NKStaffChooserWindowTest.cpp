@@ -1,0 +1,81 @@
+// The staves chooser through the simulated host, on the sample score: what OK writes into the
+// host's records, in how many undo steps, and what undoing gives back; and the order a set's
+// staves are written in.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "simhost/documents/SimDocument.h"
+#include "simhost/documents/StaffLists.h"
+#include "simhost/scenarios/ScenarioRunner.h"
+#include "staffsetpanel/StaffChoice.h"
+
+namespace {
+
+// The document after every line of a run.
+class DocumentAfterEachLine : public StepCheck {
+public:
+    void Before(ScenarioStage&, const ScenarioLine&) override {}
+    bool After(ScenarioStage& stage, const ScenarioLine&, std::string&) override {
+        contents.push_back(stage.Document() ? stage.Document()->Snapshot()
+                                            : SimDocument::Contents{});
+        steps.push_back(stage.Document() ? stage.Document()->UndoHistory().size() : 0);
+        return true;
+    }
+    std::vector<SimDocument::Contents> contents;
+    std::vector<size_t> steps;
+};
+
+std::vector<uint16_t> StavesOfSet(const SimDocument::Contents& contents, int set) {
+    std::vector<uint16_t> staves;
+    const auto score = contents.parts.find(0);
+    if (score != contents.parts.end())
+        for (const ListEntry& entry : ReadStaffList(score->second, StaffSetList(set)))
+            staves.push_back(entry.staff);
+    return staves;
+}
+
+// Runs the lines on a new stage; the check holds the document after each of them.
+void RunLines(const std::string& lines, DocumentAfterEachLine& check) {
+    ScenarioRunner runner(NK_PLUGIN_MODULE_PATH, "");
+    runner.SetStepCheck(&check);
+    std::string transcript;
+    ASSERT_TRUE(runner.Run(ScenarioOfText(lines), transcript)) << transcript;
+}
+
+} // namespace
+
+TEST(StaffChooser, ScatteredStavesBecomeASetInScoreOrderInOneStepThatUndoTakesBackWhole) {
+    DocumentAfterEachLine check;
+    RunLines("load score sample\nopen panel\nclick row 5\nkey F4\n"
+             "check staff \"Violin I\"\ncheck staff \"Horn in F 2\"\ncheck staff Piccolo\n"
+             "press OK in the chooser\nundo\n",
+             check);
+    ASSERT_EQ(9u, check.contents.size());
+    const SimDocument::Contents& before = check.contents[6];
+    const SimDocument::Contents& after = check.contents[7];
+    // Score positions 1, 9 and 16 of the sample: Piccolo, Horn in F 2, Violin I.
+    const std::vector<uint16_t> score = StavesOfSet(before, 0);
+    ASSERT_EQ(20u, score.size());
+    EXPECT_EQ((std::vector<uint16_t>{score[0], score[8], score[15]}), StavesOfSet(after, 5));
+    EXPECT_EQ(check.steps[6] + 1, check.steps[7]);
+    EXPECT_TRUE(check.contents[8] == before) << "undo gives the document back byte for byte";
+}
+
+TEST(StaffChooser, AStaffTheHostDeletesWhileTheChooserIsOpenIsNotWritten) {
+    DocumentAfterEachLine check;
+    RunLines("load score sample\nopen panel\nclick row 5\nkey F4\ncheck staff 1\n"
+             "check staff 9\ncheck staff 16\nhost deletes staff 9\npress OK in the chooser\n",
+             check);
+    ASSERT_EQ(9u, check.contents.size());
+    const std::vector<uint16_t> score = StavesOfSet(check.contents[6], 0);
+    ASSERT_EQ(20u, score.size());
+    EXPECT_EQ((std::vector<uint16_t>{score[0], score[15]}), StavesOfSet(check.contents[8], 5));
+}
+
+TEST(StaffChooser, CheckedStavesAreWrittenInTheScoresOrderOnceEachAndOnlyWhileItHoldsThem) {
+    const std::vector<int16_t> score = {4, 2, 9, 7};
+    EXPECT_EQ((std::vector<int16_t>{4, 9, 7}), InScoreOrder(score, {7, 9, 4, 9}));
+    EXPECT_EQ((std::vector<int16_t>{2}), InScoreOrder(score, {12, 2}));
+    EXPECT_TRUE(InScoreOrder(score, {}).empty());
+}

@@ -69,11 +69,15 @@ bool NKStaffChooserWindow::OpenFor(int32_t set, const NKString* setName, HWND pa
     }
     // The dialog is active by now: disabling the windows under it moves no activation.
     hostDisabled_ = host_ && IsWindowEnabled(host_);
-    if (hostDisabled_)
-        EnableWindow(host_, FALSE);
+    HoldOwners();
     if (panel_)
         EnableWindow(panel_, FALSE);
     return true;
+}
+
+void NKStaffChooserWindow::HoldOwners() {
+    if (hostDisabled_ && IsWindow(host_))
+        EnableWindow(host_, FALSE);
 }
 
 void NKStaffChooserWindow::InitWindow() {
@@ -112,10 +116,13 @@ void NKStaffChooserWindow::Ok() {
         if (current.empty()) {
             ui_->ShowInfo("Please check the staves the new staff set should hold.",
                           "No Staves Checked");
+            HoldOwners();
             return;
         }
-        if (!edits_.ConfirmDelete(set_))
+        if (!edits_.ConfirmDelete(set_)) {
+            HoldOwners();
             return;
+        }
         if (!edits_.Run(kDeleteSet, set_, &noName, nullptr)) {
             StaffSetEdits::TellFailure();
             return;

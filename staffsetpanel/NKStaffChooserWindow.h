@@ -54,6 +54,9 @@ public:
 
 private:
     void Finish(StaffChoiceOutcome outcome);
+    // Disables the host's window again where the chooser disabled it: a message box it owns
+    // enables it as it closes (measured under Wine), and the chooser is still open.
+    void HoldOwners();
     void GiveBackOwners();
 
     NKUI* ui_;

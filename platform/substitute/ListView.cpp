@@ -463,9 +463,7 @@ void ButtonDown(HWND list, LPARAM point) {
     const Hit hit = HitTest(*DataOf(list), point);
     if (hit.onCheckBox) {
         // Measured under Wine: the check box toggles its row, which is neither selected nor
-        // focused by it.
-        if (GetFocus() != list)
-            SetFocus(list);
+        // focused by it, and the keyboard focus stays where it was.
         ToggleCheckBox(list, hit.row);
     } else if (hit.onItem) {
         if (!(DataOf(list)->StateOf(hit.row) & LVIS_SELECTED))

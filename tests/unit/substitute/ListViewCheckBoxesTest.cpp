@@ -7,8 +7,8 @@
 // change of image is told before and after (LVN_ITEMCHANGING, LVN_ITEMCHANGED); Space
 // toggles the focused row alone, however many are selected, then selects it alone; the
 // check box is the row's first 15 pixels, the label starts after it; a click on it toggles
-// its row without selecting or focusing it, takes the focus to the list, and is told as
-// one NM_CLICK.
+// its row without selecting or focusing it, leaves the keyboard focus where it was, and is
+// told as one NM_CLICK.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -178,6 +178,8 @@ TEST_F(ListViewCheckBoxes, SpaceTogglesOnlyTheFocusedRowWhateverIsSelected) {
 TEST_F(ListViewCheckBoxes, AClickOnACheckBoxTogglesItsRow) {
     POINT at{};
     ASSERT_TRUE(CheckBoxOf(3, at)) << "no point of row 3 is its check box";
+    const HWND button = GetDlgItem(seen.dialog, NK_PANEL_CLOSE);
+    SetFocus(button);
     PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     PostMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
     DispatchAll();
@@ -192,7 +194,7 @@ TEST_F(ListViewCheckBoxes, AClickOnACheckBoxTogglesItsRow) {
     EXPECT_EQ(1, Image(0));
     EXPECT_EQ(0u, selected) << "the check box toggles its row without choosing it";
     EXPECT_EQ(1, seen.clicks);
-    EXPECT_EQ(list, GetFocus());
+    EXPECT_EQ(button, GetFocus()) << "the keyboard stays where it was";
     RECT label{};
     label.left = LVIR_LABEL;
     SendMessageW(list, LVM_GETITEMRECT, 3, reinterpret_cast<LPARAM>(&label));

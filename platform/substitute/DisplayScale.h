@@ -22,6 +22,8 @@ struct ScaleMeasurements {
     int dialogUnitsX, dialogUnitsY;    // dialog base units of "MS Sans Serif" 8
     int systemUnitsX, systemUnitsY;    // dialog base units of the system font
     int listHeaderHeight, listRowHeight;
+    // With LVS_EX_CHECKBOXES: a row's height, and the width of the check box it starts with.
+    int listCheckRowHeight, listCheckBoxWidth;
 };
 
 // The scale in effect: 96 until SetDisplayDpi chooses another.

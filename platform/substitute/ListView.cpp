@@ -17,13 +17,7 @@ using substitute::Find;
 int HeaderHeight() {
     return substitute::DisplayScale().listHeaderHeight;
 }
-int RowHeight() {
-    return substitute::DisplayScale().listRowHeight;
-}
 constexpr int kLabelLeft = 2;
-// With LVS_EX_CHECKBOXES each row starts with its check box, and the label after it. Measured
-// under Wine at 96 dpi (the other scales are not measured yet).
-constexpr int kCheckBoxWidth = 15;
 constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 
@@ -357,22 +351,33 @@ bool HasCheckBoxes(const ListData& data) {
     return (data.extendedStyle & LVS_EX_CHECKBOXES) != 0;
 }
 
+// A row's check box, with LVS_EX_CHECKBOXES, is taller than the font at some scales.
+int RowHeight(const ListData& data) {
+    const substitute::ScaleMeasurements& scale = substitute::DisplayScale();
+    return HasCheckBoxes(data) ? scale.listCheckRowHeight : scale.listRowHeight;
+}
+
+// With LVS_EX_CHECKBOXES each row starts with its check box, and the label after it.
+int CheckBoxWidth() {
+    return substitute::DisplayScale().listCheckBoxWidth;
+}
+
 int LabelLeft(const ListData& data) {
-    return HasCheckBoxes(data) ? kCheckBoxWidth : kLabelLeft;
+    return HasCheckBoxes(data) ? CheckBoxWidth() : kLabelLeft;
 }
 
 BOOL ItemRect(HWND list, int row, RECT* rect) {
     const ListData* data = DataOf(list);
     if (!rect || !data->Has(row))
         return FALSE;
-    const LONG top = HeaderHeight() + row * RowHeight();
+    const LONG top = HeaderHeight() + row * RowHeight(*data);
     switch (rect->left) {
     case LVIR_BOUNDS:
-        *rect = {0, top, TotalWidth(*data), top + RowHeight()};
+        *rect = {0, top, TotalWidth(*data), top + RowHeight(*data)};
         return TRUE;
     case LVIR_LABEL:
         *rect = {LabelLeft(*data), top, data->columns.empty() ? 0 : data->columns[0].width,
-                 top + RowHeight()};
+                 top + RowHeight(*data)};
         return TRUE;
     default:
         return FALSE;
@@ -393,7 +398,7 @@ Hit HitTest(const ListData& data, LPARAM point) {
     Hit hit;
     if (y < HeaderHeight() || x < 0 || x >= TotalWidth(data))
         return hit;
-    const int row = (y - HeaderHeight()) / RowHeight();
+    const int row = (y - HeaderHeight()) / RowHeight(data);
     if (!data.Has(row))
         return hit;
     hit.row = row;
@@ -402,7 +407,7 @@ Hit HitTest(const ListData& data, LPARAM point) {
         if (x < left)
             break;
     }
-    hit.onCheckBox = HasCheckBoxes(data) && x < kCheckBoxWidth;
+    hit.onCheckBox = HasCheckBoxes(data) && x < CheckBoxWidth();
     const bool fullRow = (data.extendedStyle & LVS_EX_FULLROWSELECT) != 0;
     hit.onItem =
         !hit.onCheckBox && (fullRow || (x >= LabelLeft(data) && x < data.columns[0].width));

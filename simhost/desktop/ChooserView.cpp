@@ -62,6 +62,65 @@ std::string DescribeChooser(HWND chooser, const std::string& indent) {
     return out;
 }
 
+std::string DescribeChooserLayout(HWND chooser, const std::string& indent) {
+    if (!chooser || !IsWindow(chooser))
+        return indent + "the chooser is not open\n";
+    RECT outer{};
+    GetWindowRect(chooser, &outer);
+    const bool whole = outer.left >= 0 && outer.top >= 0 &&
+                       outer.right <= GetSystemMetrics(SM_CXSCREEN) &&
+                       outer.bottom <= GetSystemMetrics(SM_CYSCREEN);
+    std::string out = indent + "chooser at " + std::to_string(outer.left) + ", " +
+                      std::to_string(outer.top) + ", " + std::to_string(outer.right - outer.left) +
+                      " x " + std::to_string(outer.bottom - outer.top) +
+                      (whole ? ", whole on the screen" : ", partly off the screen") + "\n";
+    const HWND list = ChooserList(chooser);
+    // Its outer width: the client area is narrower by the scroll bar where one shows.
+    RECT listRect{};
+    GetWindowRect(list, &listRect);
+    int columns = 0;
+    std::string titles;
+    for (int column = 0;; ++column) {
+        WCHAR title[64] = {};
+        LVCOLUMNW request{};
+        request.mask = LVCF_TEXT;
+        request.pszText = title;
+        request.cchTextMax = 64;
+        if (!SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+                          reinterpret_cast<LPARAM>(&request)))
+            break;
+        const auto width = static_cast<int>(
+            SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
+        columns += width;
+        std::u16string units;
+        for (const WCHAR* unit = title; *unit; ++unit)
+            units.push_back(static_cast<char16_t>(*unit));
+        titles += std::string(column ? ", \"" : " \"") + Utf16ToUtf8(units) + "\" " +
+                  std::to_string(width);
+    }
+    out += indent + "columns:" + titles + "; " + std::to_string(columns) + " of the list's " +
+           std::to_string(listRect.right - listRect.left) + " pixels\n";
+    // With the list scrolled to its top: the rows between the first one's top and the list's
+    // bottom edge.
+    SendMessageW(list, LVM_ENSUREVISIBLE, 0, FALSE);
+    RECT first{}, client{};
+    first.left = LVIR_BOUNDS;
+    GetClientRect(list, &client);
+    if (SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first)) &&
+        first.bottom > first.top) {
+        const long rows = (client.bottom - first.top) / (first.bottom - first.top);
+        RECT label{};
+        label.left = LVIR_LABEL;
+        SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&label));
+        out += indent + "rows shown at once: " + std::to_string(rows) + " of " +
+               std::to_string(RowCount(list)) + ", " + std::to_string(first.bottom - first.top) +
+               " pixels high each, below a header of " + std::to_string(first.top) +
+               "; a row's check box is " + std::to_string(label.left - first.left) +
+               " pixels wide\n";
+    }
+    return out;
+}
+
 int ChooserRowOf(HWND chooser, const std::string& staff) {
     const HWND list = ChooserList(chooser);
     const int rows = RowCount(list);

@@ -15,6 +15,11 @@ HWND ChooserList(HWND chooser);
 // for each staff, "[x]" for a checked box, and the focused row.
 std::string DescribeChooser(HWND chooser, const std::string& indent);
 
+// Where the chooser stands and how it reads at the display's scale, a line each: its place and
+// size and whether it lies whole on the screen, its list's columns, and how many rows show at
+// once.
+std::string DescribeChooserLayout(HWND chooser, const std::string& indent);
+
 // The row of the staff a scenario names: a score position counted from 1 ("3"), or the
 // staff's name as the row shows it ("Horn in F 2"). -1 when the list has no such row.
 int ChooserRowOf(HWND chooser, const std::string& staff);

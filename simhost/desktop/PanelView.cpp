@@ -174,7 +174,10 @@ std::string DescribeNameField(HWND panel, const std::string& indent) {
 }
 
 std::string DescribeColumns(HWND panel, const std::string& indent) {
-    HWND list = PanelList(panel);
+    return DescribeListColumns(PanelList(panel), indent);
+}
+
+std::string DescribeListColumns(HWND list, const std::string& indent) {
     std::string out = indent + "columns:";
     int total = 0;
     for (int column = 0;; ++column) {

@@ -29,6 +29,8 @@ std::vector<std::vector<std::string>> PanelRows(HWND panel);
 // One line: each column of the panel's list with its title and width as the list view reports
 // them, and the list's client width with the share of it the columns fill.
 std::string DescribeColumns(HWND panel, const std::string& indent);
+// The same line for any report-style list view.
+std::string DescribeListColumns(HWND list, const std::string& indent);
 
 // One line: the window with the keyboard focus in the user's words (a button by its caption,
 // "the name field", "the list, row 3", "the panel", "the score" for the host's window or

@@ -334,6 +334,20 @@ std::vector<ScenarioAction> MakeScenarioActions() {
              out += DescribeChooser(stage.Chooser(), "  ");
              return true;
          }},
+        {"show chooser layout", StageNeed::Chooser,
+         "where the chooser stands, its size, its columns and the rows it shows at once",
+         [](auto& stage, auto&, auto& out) {
+             out += DescribeChooserLayout(stage.Chooser(), "  ");
+             return true;
+         }},
+        {"screenshot chooser <text>", StageNeed::Chooser,
+         "saves the chooser's picture as <text>.png (under Windows only)",
+         [](auto& stage, auto& arguments, auto&) {
+             const std::string path = PictureFile(stage, arguments.Text(0));
+             if (stage.Desktop().SaveScreenshot(stage.Chooser(), path))
+                 std::fprintf(stderr, "screenshot saved: %s\n", path.c_str());
+             return true;
+         }},
         {"answer Yes", StageNeed::Nothing,
          "the next message box, when it comes, is answered Yes",
          [](auto& stage, auto&, auto&) {

@@ -55,8 +55,8 @@ TEST(DialogTemplate, AnotherIdOrCutBytesGiveNoTemplate) {
     std::vector<uint8_t> bytes = Bytes(PanelResourceFile());
     substitute::DialogTemplate dialog;
     EXPECT_FALSE(substitute::ParseDialogResource(bytes, 20130, dialog));
-    // The chooser's template is the file's last resource.
-    for (size_t cut : {bytes.size() - 1, bytes.size() / 2, size_t{40}, size_t{3}}) {
+    // The chooser's template is the file's last resource, padded to a whole DWORD.
+    for (size_t cut : {bytes.size() - 8, bytes.size() / 2, size_t{40}, size_t{3}}) {
         const std::vector<uint8_t> shortened(bytes.begin(), bytes.begin() + cut);
         EXPECT_FALSE(substitute::ParseDialogResource(shortened, NK_CHOOSER_TEMPLATE, dialog))
             << cut;

@@ -102,7 +102,7 @@ set_tests_properties(release_dll_reproducible PROPERTIES TIMEOUT 1200)
 # Wine's explorer would take a Unix path for a switch of its own: the paths go on drive Z:.
 set(NK_SCREENSHOTS ${CMAKE_SOURCE_DIR}/build/screenshots)
 file(MAKE_DIRECTORY ${NK_SCREENSHOTS})
-foreach(name demo display-144 guide)
+foreach(name demo display-144 guide chooser-display-144)
   set(scenario ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/${name}.scenario)
   add_test(NAME screenshots_${name}
            COMMAND ${CMAKE_COMMAND}
@@ -114,7 +114,7 @@ foreach(name demo display-144 guide)
   set_tests_properties(screenshots_${name} PROPERTIES LABELS screenshots)
 endforeach()
 nk_on_wine_display(screenshots_demo screenshots_guide)
-nk_on_wine_display(screenshots_display-144 DPI 144)
+nk_on_wine_display(screenshots_display-144 screenshots_chooser-display-144 DPI 144)
 
 # The setup program made, then installed into two hosts side by side and removed again under
 # Wine, with the build's program that runs commands as Windows runs them.

@@ -4,6 +4,7 @@
 
 #include "resources/StaffSetPanelIds.h"
 #include "simhost/desktop/PanelView.h"
+#include "simhost/desktop/PluginDialogs.h"
 #include "simhost/documents/UtfConversion.h"
 
 namespace {
@@ -15,21 +16,23 @@ int RowCount(HWND list) {
     return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
 }
 
-std::string Cell(HWND list, int row, int column) {
-    std::vector<WCHAR> buffer(600, 0);
-    LVITEMW request{};
-    request.iSubItem = column;
-    request.pszText = buffer.data();
-    request.cchTextMax = static_cast<int>(buffer.size());
-    SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
-                 reinterpret_cast<LPARAM>(&request));
-    std::u16string units;
-    for (const WCHAR* unit = request.pszText; unit && *unit; ++unit)
-        units.push_back(static_cast<char16_t>(*unit));
-    return Utf16ToUtf8(units);
+} // namespace
+
+HWND OpenChooser() {
+    for (HWND dialog : PluginDialogs::Open())
+        if (IsChooser(dialog))
+            return dialog;
+    return nullptr;
 }
 
-} // namespace
+HWND OpenPanel() {
+    // The newest: a panel closed by a path that left its dialog behind is not the one open.
+    const std::vector<HWND> open = PluginDialogs::Open();
+    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
+        if (!IsChooser(*dialog))
+            return *dialog;
+    return nullptr;
+}
 
 bool IsChooser(HWND dialog) {
     return dialog && GetDlgItem(dialog, NK_CHOOSER_STAFF_LIST) != nullptr;
@@ -52,9 +55,10 @@ std::string DescribeChooser(HWND chooser, const std::string& indent) {
                       (IsWindowEnabled(chooser) ? "" : ", disabled") + "\n";
     const HWND list = ChooserList(chooser);
     for (int row = 0; row < RowCount(list); ++row) {
-        const std::string sets = Cell(list, row, 1);
+        const std::string sets = ListCellText(list, row, 1);
         out += indent + (IsRowChecked(list, row) ? "[x] " : "[ ] ") + std::to_string(row + 1) +
-               " " + Cell(list, row, 0) + (sets.empty() ? "" : "  (sets " + sets + ")") + "\n";
+               " " + ListCellText(list, row, 0) + (sets.empty() ? "" : "  (sets " + sets + ")") +
+               "\n";
     }
     const auto focused = static_cast<int>(
         SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
@@ -79,26 +83,8 @@ std::string DescribeChooserLayout(HWND chooser, const std::string& indent) {
     RECT listRect{};
     GetWindowRect(list, &listRect);
     int columns = 0;
-    std::string titles;
-    for (int column = 0;; ++column) {
-        WCHAR title[64] = {};
-        LVCOLUMNW request{};
-        request.mask = LVCF_TEXT;
-        request.pszText = title;
-        request.cchTextMax = 64;
-        if (!SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
-                          reinterpret_cast<LPARAM>(&request)))
-            break;
-        const auto width = static_cast<int>(
-            SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-        columns += width;
-        std::u16string units;
-        for (const WCHAR* unit = title; *unit; ++unit)
-            units.push_back(static_cast<char16_t>(*unit));
-        titles += std::string(column ? ", \"" : " \"") + Utf16ToUtf8(units) + "\" " +
-                  std::to_string(width);
-    }
-    out += indent + "columns:" + titles + "; " + std::to_string(columns) + " of the list's " +
+    const std::string titles = ColumnTitlesAndWidths(ListColumns(list), columns);
+    out += indent + titles + "; " + std::to_string(columns) + " of the list's " +
            std::to_string(listRect.right - listRect.left) + " pixels\n";
     // With the list scrolled to its top: the rows between the first one's top and the list's
     // bottom edge.
@@ -130,7 +116,7 @@ int ChooserRowOf(HWND chooser, const std::string& staff) {
         return position >= 1 && position <= rows ? position - 1 : -1;
     }
     for (int row = 0; row < rows; ++row)
-        if (Cell(list, row, 0) == staff)
+        if (ListCellText(list, row, 0) == staff)
             return row;
     return -1;
 }

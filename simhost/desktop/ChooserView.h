@@ -9,6 +9,10 @@
 
 // Whether the plug-in dialog is the staves chooser.
 bool IsChooser(HWND dialog);
+// Among the plug-in dialogs the host has open, the chooser, and the newest other one (the
+// panel); null when there is none.
+HWND OpenChooser();
+HWND OpenPanel();
 HWND ChooserList(HWND chooser);
 
 // Several lines, each starting with indent: the caption (and "disabled" when it is), a line

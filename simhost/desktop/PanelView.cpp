@@ -22,7 +22,9 @@ std::u16string Units(const WCHAR* text) {
     return units;
 }
 
-std::string CellText(HWND list, int item, int column) {
+} // namespace
+
+std::string ListCellText(HWND list, int item, int column) {
     std::vector<WCHAR> buffer(600, 0);
     LVITEMW request{};
     request.iSubItem = column;
@@ -32,6 +34,8 @@ std::string CellText(HWND list, int item, int column) {
                  reinterpret_cast<LPARAM>(&request));
     return Utf16ToUtf8(Units(request.pszText));
 }
+
+namespace {
 
 // Pads by characters, not bytes, so names with accents keep the columns straight.
 std::string Padded(const std::string& text, size_t width) {
@@ -84,7 +88,7 @@ std::vector<std::vector<std::string>> PanelRows(HWND panel) {
     for (int item = 0; item < items; ++item) {
         rows.emplace_back();
         for (int c = 0; c < kColumns; ++c)
-            rows.back().push_back(CellText(list, item, c));
+            rows.back().push_back(ListCellText(list, item, c));
     }
     return rows;
 }
@@ -177,9 +181,8 @@ std::string DescribeColumns(HWND panel, const std::string& indent) {
     return DescribeListColumns(PanelList(panel), indent);
 }
 
-std::string DescribeListColumns(HWND list, const std::string& indent) {
-    std::string out = indent + "columns:";
-    int total = 0;
+std::vector<std::pair<std::string, int>> ListColumns(HWND list) {
+    std::vector<std::pair<std::string, int>> columns;
     for (int column = 0;; ++column) {
         WCHAR title[64] = {};
         LVCOLUMNW request{};
@@ -188,13 +191,28 @@ std::string DescribeListColumns(HWND list, const std::string& indent) {
         request.cchTextMax = 64;
         if (!SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
                           reinterpret_cast<LPARAM>(&request)))
-            break;
+            return columns;
         const auto width = static_cast<int>(
             SendMessageW(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0));
-        total += width;
-        out += std::string(column ? ", \"" : " \"") + Utf16ToUtf8(Units(title)) + "\" " +
-               std::to_string(width);
+        columns.emplace_back(Utf16ToUtf8(Units(title)), width);
     }
+}
+
+std::string ColumnTitlesAndWidths(const std::vector<std::pair<std::string, int>>& columns,
+                                  int& total) {
+    std::string out = "columns:";
+    total = 0;
+    for (size_t column = 0; column < columns.size(); ++column) {
+        total += columns[column].second;
+        out += std::string(column ? ", \"" : " \"") + columns[column].first + "\" " +
+               std::to_string(columns[column].second);
+    }
+    return out;
+}
+
+std::string DescribeListColumns(HWND list, const std::string& indent) {
+    int total = 0;
+    std::string out = indent + ColumnTitlesAndWidths(ListColumns(list), total);
     RECT client{};
     GetClientRect(list, &client);
     const long clientWidth = static_cast<long>(client.right - client.left);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32.h"
@@ -31,6 +32,13 @@ std::vector<std::vector<std::string>> PanelRows(HWND panel);
 std::string DescribeColumns(HWND panel, const std::string& indent);
 // The same line for any report-style list view.
 std::string DescribeListColumns(HWND list, const std::string& indent);
+// A cell of a report-style list view, as the list view shows it.
+std::string ListCellText(HWND list, int item, int column);
+// A list view's columns, each title with its width in pixels.
+std::vector<std::pair<std::string, int>> ListColumns(HWND list);
+// `columns: "A" 40, "B" 110`, and in total the sum of the widths.
+std::string ColumnTitlesAndWidths(const std::vector<std::pair<std::string, int>>& columns,
+                                  int& total);
 
 // One line: the window with the keyboard focus in the user's words (a button by its caption,
 // "the name field", "the list, row 3", "the panel", "the score" for the host's window or

@@ -5,7 +5,6 @@
 
 #include "simhost/desktop/ChooserView.h"
 #include "simhost/desktop/HostDesktop.h"
-#include "simhost/desktop/PluginDialogs.h"
 #include "simhost/desktop/ScoreReport.h"
 #include "simhost/desktop/UserInput.h"
 #include "simhost/documents/SimDocument.h"
@@ -41,19 +40,11 @@ SimDocument* ScenarioStage::Document() {
 }
 
 HWND ScenarioStage::Panel() const {
-    // The newest: a panel closed by a path that left its dialog behind is not the one open.
-    const std::vector<HWND> open = PluginDialogs::Open();
-    for (auto dialog = open.rbegin(); dialog != open.rend(); ++dialog)
-        if (!IsChooser(*dialog))
-            return *dialog;
-    return nullptr;
+    return OpenPanel();
 }
 
 HWND ScenarioStage::Chooser() const {
-    for (HWND dialog : PluginDialogs::Open())
-        if (IsChooser(dialog))
-            return dialog;
-    return nullptr;
+    return OpenChooser();
 }
 
 std::string ScenarioStage::ViewName() {

@@ -4,7 +4,6 @@
 #include "simhost/desktop/ChooserView.h"
 #include "simhost/desktop/HostDesktop.h"
 #include "simhost/desktop/PanelView.h"
-#include "simhost/desktop/PluginDialogs.h"
 #include "simhost/desktop/UserInput.h"
 #include "simhost/documents/ScenarioScores.h"
 #include "simhost/documents/UtfConversion.h"
@@ -40,17 +39,11 @@ PanelBench::~PanelBench() {
 }
 
 HWND PanelBench::Panel() const {
-    for (HWND dialog : PluginDialogs::Open())
-        if (!IsChooser(dialog))
-            return dialog;
-    return nullptr;
+    return OpenPanel();
 }
 
 HWND PanelBench::Chooser() const {
-    for (HWND dialog : PluginDialogs::Open())
-        if (IsChooser(dialog))
-            return dialog;
-    return nullptr;
+    return OpenChooser();
 }
 
 void PanelBench::Key(const std::string& name) {

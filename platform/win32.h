@@ -74,6 +74,12 @@ struct RECT {
     LONG left, top, right, bottom;
 };
 typedef RECT* LPRECT;
+struct MONITORINFO {
+    DWORD cbSize;
+    RECT rcMonitor;
+    RECT rcWork;
+    DWORD dwFlags;
+};
 struct POINT {
     LONG x, y;
 };
@@ -236,6 +242,7 @@ struct WNDCLASSW {
 #define SM_CXEDGE 45
 #define SM_CYEDGE 46
 #define MONITOR_DEFAULTTONULL 0x00000000u
+#define MONITOR_DEFAULTTONEAREST 0x00000002u
 #define PM_NOREMOVE 0x0000u
 #define PM_REMOVE 0x0001u
 
@@ -567,6 +574,7 @@ BOOL WINAPI SetWindowPos(HWND window, HWND insertAfter, int x, int y, int width,
                          UINT flags);
 int WINAPI GetSystemMetrics(int index);
 HMONITOR WINAPI MonitorFromRect(const RECT* rect, DWORD flags);
+BOOL WINAPI GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info);
 BOOL WINAPI MapDialogRect(HWND dialog, RECT* rect);
 int WINAPI MulDiv(int number, int numerator, int denominator);
 

@@ -14,23 +14,29 @@
 
 namespace {
 
-// Centred over the panel, the user's eyes are already there; kept whole on the screen.
+// Centred over the panel, where the user's eyes are already; kept whole in the work area of
+// the panel's monitor.
 void PlaceOver(HWND dialog, HWND panel) {
     RECT own{}, over{};
     if (!GetWindowRect(dialog, &own) || !GetWindowRect(panel, &over))
         return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&over, MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const RECT& work = monitor.rcWork;
     const int32_t width = own.right - own.left, height = own.bottom - own.top;
     int32_t x = over.left + ((over.right - over.left) - width) / 2;
     int32_t y = over.top + ((over.bottom - over.top) - height) / 2;
-    x = std::max(0, std::min(x, GetSystemMetrics(SM_CXSCREEN) - width));
-    y = std::max(0, std::min(y, GetSystemMetrics(SM_CYSCREEN) - height));
+    x = std::max<int32_t>(work.left, std::min<int32_t>(x, work.right - width));
+    y = std::max<int32_t>(work.top, std::min<int32_t>(y, work.bottom - height));
     SetWindowPos(dialog, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace
 
 NKStaffChooserWindow::NKStaffChooserWindow(NKUI* ui, StaffChooserOwner* owner)
-    : ui_(ui), owner_(owner), edits_(ui) {
+    : host_(ui->hostWindow), boxes_(nullptr), owner_(owner), edits_(&boxes_) {
     resourceId = NK_CHOOSER_TEMPLATE;
     // The host's window is disabled while the chooser is open; the chooser must not follow it.
     keepEnabled = true;
@@ -54,7 +60,6 @@ bool NKStaffChooserWindow::OpenFor(int32_t set, const NKString* setName, HWND pa
     }
     set_ = set;
     panel_ = panel;
-    host_ = ui_ ? ui_->hostWindow : nullptr;
     document_ = NX_GetCurrentTavrinDocument();
     caption_.AssignNarrow("Staves of Set ");
     caption_.AppendNumber(set);
@@ -69,19 +74,16 @@ bool NKStaffChooserWindow::OpenFor(int32_t set, const NKString* setName, HWND pa
     }
     // The dialog is active by now: disabling the windows under it moves no activation.
     hostDisabled_ = host_ && IsWindowEnabled(host_);
-    HoldOwners();
+    if (hostDisabled_)
+        EnableWindow(host_, FALSE);
     if (panel_)
         EnableWindow(panel_, FALSE);
     return true;
 }
 
-void NKStaffChooserWindow::HoldOwners() {
-    if (hostDisabled_ && IsWindow(host_))
-        EnableWindow(host_, FALSE);
-}
-
 void NKStaffChooserWindow::InitWindow() {
     NKResourceWindow::InitWindow();
+    boxes_.hostWindow = dialogHandle;
     SetWindowTextW(dialogHandle, reinterpret_cast<LPCWSTR>(caption_.WideText()));
     list_->SetUp();
     list_->Fill(choice_.Staves());
@@ -94,9 +96,9 @@ void NKStaffChooserWindow::InitWindow() {
 void NKStaffChooserWindow::Ok() {
     // The choice was made in the document the chooser read; another one may be current now.
     if (NX_GetCurrentTavrinDocument() != document_) {
-        ui_->ShowInfo("Another score became current while the staves were being chosen; "
-                      "no staff set was changed.",
-                      "Score Changed");
+        boxes_.ShowInfo("Another score became current while the staves were being chosen; "
+                        "no staff set was changed.",
+                        "Score Changed");
         Finish(StaffChoiceOutcome::kUnchanged);
         return;
     }
@@ -114,15 +116,12 @@ void NKStaffChooserWindow::Ok() {
     const NKString noName("");
     if (chosen.empty()) {
         if (current.empty()) {
-            ui_->ShowInfo("Please check the staves the new staff set should hold.",
-                          "No Staves Checked");
-            HoldOwners();
+            boxes_.ShowInfo("Please check the staves the new staff set should hold.",
+                            "No Staves Checked");
             return;
         }
-        if (!edits_.ConfirmDelete(set_)) {
-            HoldOwners();
+        if (!edits_.ConfirmDelete(set_))
             return;
-        }
         if (!edits_.Run(kDeleteSet, set_, &noName, nullptr)) {
             StaffSetEdits::TellFailure();
             return;
@@ -130,7 +129,8 @@ void NKStaffChooserWindow::Ok() {
         Finish(StaffChoiceOutcome::kDeleted);
         return;
     }
-    if (chosen == current) {
+    // The set as the user saw it: its staves in score order, without any the score lost.
+    if (chosen == InScoreOrder(score, current)) {
         Finish(StaffChoiceOutcome::kUnchanged);
         return;
     }
@@ -148,6 +148,10 @@ void NKStaffChooserWindow::Cancel() {
 void NKStaffChooserWindow::Finish(StaffChoiceOutcome outcome) {
     CloseWindow();
     owner_->StaffChooserClosed(set_, outcome);
+}
+
+void NKStaffChooserWindow::HandleDestroy() {
+    GiveBackOwners();
 }
 
 void NKStaffChooserWindow::CloseWindow() {

@@ -42,8 +42,8 @@ bool StaffChoice::Read(int32_t set) {
                 sets.AppendNarrow(", ");
             sets.AppendNumber(other);
         }
-    setExisted_ = IsStaffSetSlot(set) && !lists[set].empty();
-    const std::vector<int16_t> startChecked = setExisted_ ? lists[set] : SelectedStaves();
+    const bool setExists = IsStaffSetSlot(set) && !lists[set].empty();
+    const std::vector<int16_t> startChecked = setExists ? lists[set] : SelectedStaves();
     const std::unordered_set<int16_t> checked(startChecked.begin(), startChecked.end());
     for (int16_t staff : lists[kAllStavesRow]) {
         ChoosableStaff entry;

@@ -1,8 +1,8 @@
 // What the staves chooser offers for one slot: every staff of the score in score order, with
 // its display name, the sets that already hold it, and whether it starts checked (a set's own
 // staves; for an empty slot, the staves selected in the score). Read as the chooser opens,
-// with the score (part 0) current: the main list once, each staff's name once and each set's
-// list once, the least the host's interface allows.
+// the lists with the score (part 0) current: the main list once, each staff's name once and
+// each set's list once, the least the host's interface allows.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +24,9 @@ public:
     bool Read(int32_t set);
 
     const std::vector<ChoosableStaff>& Staves() const { return staves_; }
-    // Whether the slot held a set when it was read.
-    bool SetExisted() const { return setExisted_; }
 
 private:
     std::vector<ChoosableStaff> staves_;
-    bool setExisted_ = false;
 };
 
 // The checked staves in the order of the score's main list, each once: the order a set's list

@@ -105,6 +105,7 @@ INT_PTR WINAPI DialogCallback(HWND dialog, UINT message, WPARAM wParam, LPARAM l
         // The host may destroy the dialog without the window closing it. A handle kept after
         // that would make the next opening show a window that is gone instead of a new one.
         if (window->dialogHandle == dialog) {
+            window->HandleDestroy();
             window->dialogHandle = nullptr;
             window->dialogCallback = nullptr;
         }

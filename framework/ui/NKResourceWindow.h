@@ -48,6 +48,9 @@ public:
     // screen point of a right-click, or nothing when the menu was asked for from the keyboard
     // (Shift+F10, the context-menu key). True when the window showed a menu; nothing here.
     virtual bool HandleContextMenu(NKControl* control, const POINT* at);
+    // WM_DESTROY of the window's own dialog, while dialogHandle still names it: the host
+    // destroys it, or the window's closing does. Nothing here.
+    virtual void HandleDestroy() {}
 
     // Shows and activates an open dialog, or asks the host to open it as a modeless dialog
     // of the given parent window with DialogCallback.

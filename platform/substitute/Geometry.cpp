@@ -106,6 +106,16 @@ extern "C" HMONITOR WINAPI MonitorFromRect(const RECT* rect, DWORD flags) {
     return overlaps || flags != MONITOR_DEFAULTTONULL ? kTheMonitor : nullptr;
 }
 
+// The one monitor is the whole screen, and so is its work area: Wine's virtual display has no
+// task bar.
+extern "C" BOOL WINAPI GetMonitorInfoW(HMONITOR monitor, MONITORINFO* info) {
+    if (!monitor || !info || info->cbSize < sizeof(MONITORINFO))
+        return FALSE;
+    info->rcMonitor = info->rcWork = substitute::ScreenBounds();
+    info->dwFlags = 1; // MONITORINFOF_PRIMARY
+    return TRUE;
+}
+
 extern "C" int WINAPI MulDiv(int number, int numerator, int denominator) {
     return substitute::MulDiv(number, numerator, denominator);
 }

@@ -68,6 +68,7 @@ bool ScenarioRunner::IsSetUpLine(const ScenarioLine& line) {
 }
 
 bool ScenarioRunner::Perform(const ScenarioLine& line, std::string& out) {
+    chooserAtStart_ = stage_.Chooser();
     const std::string where = "  line " + std::to_string(line.number) + ": ";
     ActionArguments arguments;
     const ScenarioAction* action = FindScenarioAction(line.words, arguments);
@@ -122,7 +123,8 @@ std::string ScenarioRunner::OwnerName(HWND owner) {
            : owner && owner == stage_.Panel()                 ? "the panel"
            : owner && owner == PanelNameField(stage_.Panel()) ? "the panel's name field"
            : owner && owner == desktop.ModalDialog()          ? "the host's modal dialog"
-                                                              : "no window";
+           : owner && (owner == chooserAtStart_ || owner == stage_.Chooser()) ? "the chooser"
+                                                                              : "no window";
 }
 
 // A menu's items a group a line, separators between the groups; then what the host chose.

@@ -51,4 +51,7 @@ private:
     bool skipUnmet_ = false;
     size_t callsReported_ = 0, boxesReported_ = 0, beepsReported_ = 0, menusReported_ = 0;
     std::string undoReported_;
+    // The chooser open when the line began: a box it owned is reported after the line, when
+    // the chooser may have closed.
+    HWND chooserAtStart_ = nullptr;
 };

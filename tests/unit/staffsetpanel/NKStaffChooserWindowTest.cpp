@@ -3,6 +3,7 @@
 // staves are written in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "simhost/documents/SimDocument.h"
@@ -71,6 +72,37 @@ TEST(StaffChooser, AStaffTheHostDeletesWhileTheChooserIsOpenIsNotWritten) {
     const std::vector<uint16_t> score = StavesOfSet(check.contents[6], 0);
     ASSERT_EQ(20u, score.size());
     EXPECT_EQ((std::vector<uint16_t>{score[0], score[15]}), StavesOfSet(check.contents[8], 5));
+}
+
+namespace {
+
+// Before the line with that index, another program stores set 1 with its staves the other
+// way round.
+class SetReversedBehindThePanel : public DocumentAfterEachLine {
+public:
+    explicit SetReversedBehindThePanel(size_t line) : line_(line) {}
+    void Before(ScenarioStage& stage, const ScenarioLine&) override {
+        if (seen_++ != line_)
+            return;
+        RecordStore& score = stage.Document()->PartRecords(0);
+        std::vector<ListEntry> list = ReadStaffList(score, StaffSetList(1));
+        std::reverse(list.begin(), list.end());
+        WriteStaffList(score, StaffSetList(1), list);
+    }
+
+private:
+    size_t line_, seen_ = 0;
+};
+
+} // namespace
+
+TEST(StaffChooser, OkOnASetStoredOutOfScoreOrderWithItsOwnStavesChangesNothing) {
+    SetReversedBehindThePanel check(2);
+    RunLines("load score sample\nopen panel\nclick row 1\nkey F4\npress OK in the chooser\n",
+             check);
+    ASSERT_EQ(5u, check.contents.size());
+    EXPECT_EQ(check.steps[3], check.steps[4]) << "no undo step";
+    EXPECT_TRUE(check.contents[3] == check.contents[4]);
 }
 
 TEST(StaffChooser, CheckedStavesAreWrittenInTheScoresOrderOnceEachAndOnlyWhileItHoldsThem) {

@@ -54,6 +54,26 @@ struct CallbackRecorder {
     }
 };
 
+// The plug-in's side of a dialog for a test that watches what the dialog's controls tell it:
+// the dialog's handle, from its first message, and each WM_NOTIFY, handed to Notified while
+// the notification lasts (its structure is gone afterwards).
+struct NotificationWatch {
+    virtual ~NotificationWatch() = default;
+    virtual void Notified(const NMHDR& header) = 0;
+
+    static INT_PTR WINAPI Callback(HWND dialog, UINT message, WPARAM, LPARAM lParam,
+                                   void* userData) {
+        auto* watch = static_cast<NotificationWatch*>(userData);
+        if (!watch->dialog)
+            watch->dialog = dialog;
+        if (message == WM_NOTIFY)
+            watch->Notified(*reinterpret_cast<const NMHDR*>(lParam));
+        return 0;
+    }
+
+    HWND dialog = nullptr;
+};
+
 class HostDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -79,6 +99,16 @@ protected:
             return nullptr;
         opened.push_back(recorder.seen[before].dialog);
         return opened.back();
+    }
+
+    // Opens the panel's template for a watch; null when NX_Dialog failed.
+    HWND OpenPanel(NotificationWatch& watch) {
+        if (!Host_NX_Dialog(NK_PANEL_TEMPLATE, &NotificationWatch::Callback, desktop.MainWindow(),
+                            0, &watch, kInterfaceVersion) ||
+            !watch.dialog)
+            return nullptr;
+        opened.push_back(watch.dialog);
+        return watch.dialog;
     }
 
     SimHost host;

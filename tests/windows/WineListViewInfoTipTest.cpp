@@ -15,8 +15,7 @@
 namespace {
 
 // The dialog's side: its handle, and what it saw of tip requests, copied while each lasted.
-struct TipRequests {
-    HWND dialog = nullptr;
+struct TipRequests : NotificationWatch {
     int wide = 0;
     int narrow = 0;
     int item = -2;
@@ -24,26 +23,18 @@ struct TipRequests {
     int textMax = -2;
     int hovers = 0; // NM_HOVER: the list saw the mouse rest
 
-    static INT_PTR WINAPI Callback(HWND dialog, UINT message, WPARAM, LPARAM lParam,
-                                   void* userData) {
-        auto* requests = static_cast<TipRequests*>(userData);
-        if (!requests->dialog)
-            requests->dialog = dialog;
-        if (message != WM_NOTIFY)
-            return 0;
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->code == LVN_GETINFOTIPW) {
-            const auto* tip = reinterpret_cast<const NMLVGETINFOTIPW*>(lParam);
-            ++requests->wide;
-            requests->item = tip->iItem;
-            requests->subItem = tip->iSubItem;
-            requests->textMax = tip->cchTextMax;
-        } else if (header->code == LVN_GETINFOTIPA) {
-            ++requests->narrow;
-        } else if (header->code == NM_HOVER) {
-            ++requests->hovers;
+    void Notified(const NMHDR& header) override {
+        if (header.code == LVN_GETINFOTIPW) {
+            const auto& tip = reinterpret_cast<const NMLVGETINFOTIPW&>(header);
+            ++wide;
+            item = tip.iItem;
+            subItem = tip.iSubItem;
+            textMax = tip.cchTextMax;
+        } else if (header.code == LVN_GETINFOTIPA) {
+            ++narrow;
+        } else if (header.code == NM_HOVER) {
+            ++hovers;
         }
-        return 0;
     }
 };
 
@@ -66,15 +57,12 @@ class WineListViewInfoTip : public HostDialogTest {
 protected:
     void SetUp() override {
         HostDialogTest::SetUp();
-        ASSERT_TRUE(Host_NX_Dialog(NK_PANEL_TEMPLATE, &TipRequests::Callback, desktop.MainWindow(),
-                                   0, &tips, kInterfaceVersion));
+        ASSERT_NE(nullptr, OpenPanel(tips));
         HMODULE served = GetModuleHandleW(L"comctl32.dll");
         auto getVersion = reinterpret_cast<DLLGETVERSIONPROC>(
             reinterpret_cast<void*>(GetProcAddress(served, "DllGetVersion")));
         if (getVersion)
             getVersion(&version);
-        ASSERT_NE(nullptr, tips.dialog);
-        opened.push_back(tips.dialog);
         list = GetDlgItem(tips.dialog, NK_PANEL_SET_LIST);
         SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT,
                      LVS_EX_INFOTIP | LVS_EX_FULLROWSELECT);

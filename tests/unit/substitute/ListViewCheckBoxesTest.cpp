@@ -22,36 +22,26 @@ int CheckImage(UINT state) {
 }
 
 // The dialog's side: every change of a row's check image the list reported, and the clicks.
-struct CheckChanges {
+struct CheckChanges : NotificationWatch {
     struct Change {
         int row;
         int from;
         int to;
         bool before; // LVN_ITEMCHANGING rather than LVN_ITEMCHANGED
     };
-    HWND dialog = nullptr;
     std::vector<Change> changes;
     int clicks = 0;
 
-    static INT_PTR WINAPI Callback(HWND dialog, UINT message, WPARAM, LPARAM lParam,
-                                   void* userData) {
-        auto* seen = static_cast<CheckChanges*>(userData);
-        if (!seen->dialog)
-            seen->dialog = dialog;
-        if (message != WM_NOTIFY)
-            return 0;
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        if (header->code == LVN_ITEMCHANGED || header->code == LVN_ITEMCHANGING) {
-            const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
-            if ((change->uChanged & LVIF_STATE) &&
-                CheckImage(change->uNewState) != CheckImage(change->uOldState))
-                seen->changes.push_back({change->iItem, CheckImage(change->uOldState),
-                                         CheckImage(change->uNewState),
-                                         header->code == LVN_ITEMCHANGING});
-        } else if (header->code == NM_CLICK) {
-            ++seen->clicks;
+    void Notified(const NMHDR& header) override {
+        if (header.code == LVN_ITEMCHANGED || header.code == LVN_ITEMCHANGING) {
+            const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+            if ((change.uChanged & LVIF_STATE) &&
+                CheckImage(change.uNewState) != CheckImage(change.uOldState))
+                changes.push_back({change.iItem, CheckImage(change.uOldState),
+                                   CheckImage(change.uNewState), header.code == LVN_ITEMCHANGING});
+        } else if (header.code == NM_CLICK) {
+            ++clicks;
         }
-        return 0;
     }
 };
 
@@ -67,10 +57,7 @@ class ListViewCheckBoxes : public HostDialogTest {
 protected:
     void SetUp() override {
         HostDialogTest::SetUp();
-        ASSERT_TRUE(Host_NX_Dialog(NK_PANEL_TEMPLATE, &CheckChanges::Callback, desktop.MainWindow(),
-                                   0, &seen, kInterfaceVersion));
-        ASSERT_NE(nullptr, seen.dialog);
-        opened.push_back(seen.dialog);
+        ASSERT_NE(nullptr, OpenPanel(seen));
         list = GetDlgItem(seen.dialog, NK_PANEL_SET_LIST);
         SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT,
                      LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT);

@@ -1,5 +1,6 @@
 #include "staffsetpanel/NKStaffSetPanelHandler.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "framework/data/NKMusicRegion.h"
@@ -22,6 +23,68 @@ NKSystemStaff* NewEntry(int16_t staff, int32_t distance) {
 
 int32_t IndexOfStaff(const NKSystemStaves& list, int16_t staff) {
     return list.IndexOf(list.FindStaff(staff));
+}
+
+std::vector<int16_t> StaffNumbers(const NKSystemStaves& list) {
+    std::vector<int16_t> staves;
+    for (int32_t i = 0; i < list.Count(); ++i)
+        staves.push_back(list.StaffAt(i)->StaffNumber());
+    return staves;
+}
+
+// Puts each staff the set does not hold yet where the order of the score's main list puts it,
+// the staves below moving down to make room. The number inserted, or -1 when a staff is not
+// in the score (the caller then writes nothing, not even the staves inserted so far). The set
+// must hold a staff already.
+int32_t InsertInScoreOrder(NKSystemStaves& staves, const NKSystemStaves& main,
+                           const std::vector<int16_t>& adding) {
+    ScoreOrderOfSet order(main, staves);
+    int32_t inserted = 0;
+    for (int16_t staff : adding) {
+        if (order.IsInSet(staff))
+            continue;
+        const int32_t position = order.PositionInScore(staff);
+        if (position < 0)
+            return -1;
+        const NKSystemStaff* next = order.FirstInSetFrom(position);
+        const int32_t successor = next ? IndexOfStaff(staves, next->StaffNumber()) : -1;
+        if (successor >= 0) {
+            int32_t distance =
+                successor > 0 ? staves.StaffAt(successor - 1)->Distance() - kStaffSpacing : 0;
+            if (!staves.InsertAt(successor, NewEntry(staff, distance)))
+                return -1;
+            for (int32_t i = successor + 1; i < staves.Count(); ++i)
+                staves.StaffAt(i)->SetDistance(staves.StaffAt(i)->Distance() - kStaffSpacing);
+        } else {
+            int32_t distance = staves.StaffAt(staves.Count() - 1)->Distance() - kStaffSpacing;
+            if (!staves.Add(NewEntry(staff, distance)))
+                return -1;
+        }
+        order.Added(staff);
+        ++inserted;
+    }
+    return inserted;
+}
+
+// Takes the staves out of the set, the staves below moving up to close each gap; the number
+// taken.
+int32_t TakeOut(NKSystemStaves& staves, const std::vector<int16_t>& removing) {
+    int32_t taken = 0;
+    for (int16_t staff : removing) {
+        const int32_t j = IndexOfStaff(staves, staff);
+        if (j < 0)
+            continue;
+        int32_t shift = -staves.StaffAt(j)->Distance();
+        if (j > 0)
+            shift += staves.StaffAt(j - 1)->Distance();
+        else if (staves.Count() > 1)
+            shift -= staves.StaffAt(1)->Distance();
+        staves.RemoveAt(j);
+        for (int32_t i = j; i < staves.Count(); ++i)
+            staves.StaffAt(i)->SetDistance(staves.StaffAt(i)->Distance() + shift);
+        ++taken;
+    }
+    return taken;
 }
 
 } // namespace
@@ -160,33 +223,8 @@ bool NKStaffSetPanelHandler::AddStaves(int32_t set) {
     staves.LoadAllForItem(StaffSetItem(set));
     if (staves.Count() == 0)
         return false; // adding never creates a set
-    ScoreOrderOfSet order(main, staves);
-    bool changed = false;
-    for (int32_t r = 0; r < selected.Count(); ++r) {
-        const int16_t staff = selected.StaffAt(r)->StaffNumber();
-        if (order.IsInSet(staff))
-            continue;
-        const int32_t position = order.PositionInScore(staff);
-        if (position < 0)
-            return false; // nothing is written, not even the staves inserted so far
-        const NKSystemStaff* next = order.FirstInSetFrom(position);
-        const int32_t successor = next ? IndexOfStaff(staves, next->StaffNumber()) : -1;
-        if (successor >= 0) {
-            int32_t distance =
-                successor > 0 ? staves.StaffAt(successor - 1)->Distance() - kStaffSpacing : 0;
-            if (!staves.InsertAt(successor, NewEntry(staff, distance)))
-                return false;
-            for (int32_t i = successor + 1; i < staves.Count(); ++i)
-                staves.StaffAt(i)->SetDistance(staves.StaffAt(i)->Distance() - kStaffSpacing);
-        } else {
-            int32_t distance = staves.StaffAt(staves.Count() - 1)->Distance() - kStaffSpacing;
-            if (!staves.Add(NewEntry(staff, distance)))
-                return false;
-        }
-        order.Added(staff);
-        changed = true;
-    }
-    return changed && staves.SaveAllForItem(StaffSetItem(set));
+    return InsertInScoreOrder(staves, main, StaffNumbers(selected)) > 0 &&
+           staves.SaveAllForItem(StaffSetItem(set));
 }
 
 bool NKStaffSetPanelHandler::RemoveStaves(int32_t set) {
@@ -197,22 +235,7 @@ bool NKStaffSetPanelHandler::RemoveStaves(int32_t set) {
         selected.LoadAllInRegion(NKMusicRegion::CurrentSelection());
         ScorePartCurrent score;
         staves.LoadAllForItem(StaffSetItem(set));
-        bool changed = false;
-        for (int32_t r = 0; r < selected.Count(); ++r) {
-            const int32_t j = IndexOfStaff(staves, selected.StaffAt(r)->StaffNumber());
-            if (j < 0)
-                continue;
-            int32_t shift = -staves.StaffAt(j)->Distance();
-            if (j > 0)
-                shift += staves.StaffAt(j - 1)->Distance();
-            else if (staves.Count() > 1)
-                shift -= staves.StaffAt(1)->Distance();
-            staves.RemoveAt(j);
-            for (int32_t i = j; i < staves.Count(); ++i)
-                staves.StaffAt(i)->SetDistance(staves.StaffAt(i)->Distance() + shift);
-            changed = true;
-        }
-        if (!changed)
+        if (TakeOut(staves, StaffNumbers(selected)) == 0)
             return false;
         // An emptied set is gone: writing its empty list deletes the old entries.
         if (!staves.SaveAllForItem(StaffSetItem(set)))
@@ -270,23 +293,33 @@ bool NKStaffSetPanelHandler::DeleteSet(int32_t set) {
 
 bool NKStaffSetPanelHandler::WriteChosenStaves(int32_t set) {
     ScorePartCurrent score;
-    NKSystemStaves main;
-    // A load that fails reads like the end of the list; the staves after it would be left out
-    // of the set. The entry after the last one read must not be there.
-    const int32_t count = main.LoadAllForItem(kAllStavesItem);
-    NKSystemStaff end;
-    if (staves.empty() || end.Load(kAllStavesItem, static_cast<int16_t>(count)))
+    NKSystemStaves main, entries;
+    // Read whole, or the staves after a failed load would be left out of the set.
+    if (staves.empty() || !main.LoadWholeForItem(kAllStavesItem) ||
+        !entries.LoadWholeForItem(StaffSetItem(set)))
         return false;
-    // As Create spaces a set: each staff as far below the first as it stands in the score.
-    const NKSystemStaff* first = main.FindStaff(staves.front());
-    NKSystemStaves chosen;
-    for (int16_t staff : staves) {
-        const NKSystemStaff* known = main.FindStaff(staff);
-        // The caller read the order from this same list a moment ago.
-        if (!first || !known || !chosen.Add(NewEntry(staff, known->Distance() - first->Distance())))
-            return false;
+    // The staves that stay keep their entries, with their spacing and size; the unchecked
+    // ones go as Remove Staves takes them, the new ones come in as Add Staves puts them.
+    std::vector<int16_t> leaving;
+    for (int16_t staff : StaffNumbers(entries))
+        if (std::find(staves.begin(), staves.end(), staff) == staves.end())
+            leaving.push_back(staff);
+    TakeOut(entries, leaving);
+    if (entries.Count() == 0) {
+        // Nothing stays: spaced as Create spaces a set, each staff as far below the first as
+        // it stands in the score.
+        const NKSystemStaff* first = main.FindStaff(staves.front());
+        for (int16_t staff : staves) {
+            const NKSystemStaff* known = main.FindStaff(staff);
+            // The caller read the order from this same list a moment ago.
+            if (!first || !known ||
+                !entries.Add(NewEntry(staff, known->Distance() - first->Distance())))
+                return false;
+        }
+    } else if (InsertInScoreOrder(entries, main, staves) < 0) {
+        return false;
     }
-    if (!chosen.SaveAllForItem(StaffSetItem(set)))
+    if (!entries.SaveAllForItem(StaffSetItem(set)))
         return false;
     return !slotWasEmpty || ClearSetName(set);
 }

@@ -50,8 +50,7 @@ public:
     int32_t setNumber;
     NKMusicRegion* region;
     int32_t kind = kCreateSet;
-    // What kChooseStaves writes as the set's list: staves of the score's main list, in its
-    // order.
+    // What kChooseStaves makes the set's list: staves of the score's main list, in its order.
     std::vector<int16_t> staves;
     // For kChooseStaves: the slot held no set, so the new set has no name, whatever name
     // record another program left for the slot.

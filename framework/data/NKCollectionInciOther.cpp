@@ -34,6 +34,15 @@ int32_t __NKCollectionInciOther::LoadAllForItem(int16_t item) {
     return Count();
 }
 
+bool __NKCollectionInciOther::LoadWholeForItem(int16_t item) {
+    const int32_t count = LoadAllForItem(item);
+    std::unique_ptr<__NKInciOther> end(CreateElement());
+    if (!end)
+        return false;
+    end->tagOverride = tagOverride;
+    return count > SHRT_MAX || !end->Load(item, static_cast<int16_t>(count));
+}
+
 bool __NKCollectionInciOther::SaveAllForItem(int16_t item) {
     if (!DeleteAllForItem(item))
         return false;

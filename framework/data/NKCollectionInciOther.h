@@ -15,6 +15,10 @@ public:
     virtual bool DeleteAllForItem(int16_t item);
     // Replaces the contents with the item's records 0, 1, 2, ... up to the first gap.
     virtual int32_t LoadAllForItem(int16_t item);
+    // The same, and true only when the list was read whole: a load that fails reads like the
+    // end of the list, so the record after the last one read is asked for once more and must
+    // not be there.
+    bool LoadWholeForItem(int16_t item);
     // Makes the host's records of the item equal to the elements, numbered in their order.
     virtual bool SaveAllForItem(int16_t item);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "simhost/documents/RecordTag.h"
 #include "simhost/documents/SimDocument.h"
 #include "simhost/documents/StaffLists.h"
 #include "simhost/scenarios/ScenarioRunner.h"
@@ -103,6 +104,51 @@ TEST(StaffChooser, OkOnASetStoredOutOfScoreOrderWithItsOwnStavesChangesNothing) 
     ASSERT_EQ(5u, check.contents.size());
     EXPECT_EQ(check.steps[3], check.steps[4]) << "no undo step";
     EXPECT_TRUE(check.contents[3] == check.contents[4]);
+}
+
+namespace {
+
+// Before the line with that index, the engraver has spaced set 1's second staff apart and
+// made it smaller: its entry's distance and its size record ('dtLP', 80 %).
+class SetSpacedAndSized : public DocumentAfterEachLine {
+public:
+    explicit SetSpacedAndSized(size_t line) : line_(line) {}
+    void Before(ScenarioStage& stage, const ScenarioLine&) override {
+        if (seen_++ != line_)
+            return;
+        RecordStore& score = stage.Document()->PartRecords(0);
+        std::vector<ListEntry> list = ReadStaffList(score, StaffSetList(1));
+        list[1].distance = kSpacedDistance;
+        WriteStaffList(score, StaffSetList(1), list);
+        sized = static_cast<int16_t>(list[1].staff);
+        score.Put(SizeAddress(sized), Bytes{80, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+    static RecordAddress SizeAddress(int16_t staff) {
+        return {SimTag("dtLP"), StaffSetList(1), staff};
+    }
+    static constexpr int32_t kSpacedDistance = -1000;
+    int16_t sized = 0;
+
+private:
+    size_t line_, seen_ = 0;
+};
+
+} // namespace
+
+TEST(StaffChooser, StavesThatStayInTheSetKeepTheirSpacingAndSize) {
+    SetSpacedAndSized check(2);
+    RunLines("load score sample\nopen panel\nclick row 1\nkey F4\ncheck staff 8\n"
+             "press OK in the chooser\n",
+             check);
+    ASSERT_EQ(6u, check.contents.size());
+    const RecordStore& score = check.contents[5].parts.at(0);
+    const std::vector<ListEntry> list = ReadStaffList(score, StaffSetList(1));
+    ASSERT_EQ(8u, list.size()) << "the horn was added";
+    EXPECT_EQ(check.sized, list[1].staff);
+    EXPECT_EQ(SetSpacedAndSized::kSpacedDistance, list[1].distance);
+    const Bytes* size = score.Find(SetSpacedAndSized::SizeAddress(check.sized));
+    ASSERT_NE(nullptr, size) << "the staff's size in the set is kept";
+    EXPECT_EQ(80, (*size)[0]);
 }
 
 TEST(StaffChooser, CheckedStavesAreWrittenInTheScoresOrderOnceEachAndOnlyWhileItHoldsThem) {
